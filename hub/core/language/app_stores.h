@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/settings.h"
+
 namespace hub {
 
 // The store that a build is made for. It chooses the default language, the store links and the update check.
-enum class AppStores { playstore, myket, bazar };
+using AppStores = platform::AppStores;
 
 }  // namespace hub

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, read and written so that no crash or full disk leaves half of one. Failures are logged as warnings.
+namespace platform {
+
+// Writes under a temporary name, syncs and renames, making the folder if need be. On failure the old file stays.
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Nothing if the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Renames a file that cannot be used to "NAME.bad" (or "NAME.bad2", ...), so that it is never overwritten.
+// True if the name is free afterwards, as it also is when there was no such file.
+bool SetAside(const std::filesystem::path& path);
+
+}  // namespace platform
