@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// An effect or a tune, rendered from a recipe in the background. Cheap to copy, and to load again.
+class Sound {
+ public:
+  Sound() = default;
+  // By resource path without the ".sound". A missing or faulty recipe logs an error and gives none.
+  static Sound Load(std::string_view path);
+
+  explicit operator bool() const { return recording_ != nullptr; }
+  bool operator==(const Sound&) const = default;
+  float Seconds() const;
+
+  struct Recording;
+
+ private:
+  std::shared_ptr<Recording> recording_;
+};
+
+// Plays one sound of its own and any number of one-shots, while it is live. Its state follows the engine's real clock,
+// with or without a sound device.
+class Speaker : public Component {
+ public:
+  Sound sound;
+  bool loops = false;
+  bool playsOnEnable = false;
+  // These also reach what is already sounding.
+  bool muted = false;
+  float volume = 1;
+  float pitch = 1;
+
+  // From the beginning.
+  void Play();
+  // These two leave one-shots alone.
+  void Pause();
+  void Resume();
+  void Stop();
+  // Of its own sound. True under the global pause too.
+  bool IsPlaying() const;
+
+  void PlayOnce(const Sound& effect, float effectVolume = 1);
+};
+
+// Both stay as last set.
+namespace audio {
+
+float MasterVolume();
+void SetMasterVolume(float volume);
+bool IsPaused();
+void SetPaused(bool paused);
+
+}  // namespace audio
+}  // namespace engine

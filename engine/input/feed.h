@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/input/input.h"
+
+// The way in for a window or a test, and the unblocked view that the controls use. Not for games.
+namespace engine::input {
+
+// What is fed takes effect at the start of the next frame. Losing the focus cancels all touches.
+void FeedDown(int finger, Vec2 position);
+void FeedMove(int finger, Vec2 position);
+void FeedUp(int finger);
+void FeedCancel(int finger);
+void FeedKey(Key key, bool down);
+void FeedText(std::string_view utf8);
+void FeedWheel(Vec2 position, float notches);
+
+struct Wheel {
+  Vec2 position{0};
+  float notches = 0;  // positive away from the user
+};
+
+std::span<const Touch> RawTouches();
+bool RawKeyPressed(Key key);
+std::string_view TypedText();
+Wheel WheelTurn();
+
+}  // namespace engine::input

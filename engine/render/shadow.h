@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+// A soft shadow lying level under its object. It follows the object's place, heading and scale, and spreads and fades
+// as the object rises.
+class Shadow : public Drawable {
+ public:
+  Vec2 size{1};
+  float roundness = 1;  // 1 is a disc, 0 a rectangle
+  Color color = Color::Hex(0x1E2140, 0.3f);
+  std::optional<float> groundHeight;  // in the world; without it the shadow lies `drop` below the object
+  float drop = 0;
+  float fadeHeight = 6;  // gone when the object is this far above the ground
+
+  Color GetColor() const override { return color; }
+  void SetColor(Color tint) override { color = tint; }
+  Bounds LocalBounds() const override;
+  void Draw(Painter& painter) const override;
+};
+
+}  // namespace engine

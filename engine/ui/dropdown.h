@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// Opens a list of choices over everything else; a touch anywhere else closes it.
+class Dropdown : public Control {
+ public:
+  Event<int> changed;
+  std::vector<std::string> options;
+  Handle<Text> caption;  // shows the chosen option
+
+  // The list's look. A row's builder fills in a box that is a button already.
+  Paint listPaint;
+  float rowHeight = 132;
+  std::function<void(Object& row, const std::string& option, bool chosen)> buildRow;
+
+  int Value() const;
+  void SetValue(int index, Notify notify = Notify::Yes);
+};
+
+}  // namespace engine
