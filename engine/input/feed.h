@@ -22,6 +22,9 @@ struct Wheel {
   float notches = 0;  // positive away from the user
 };
 
+// Whether the games and colliders are cut off, by SetBlocked or a suspension.
+bool IsBlocked();
+
 std::span<const Touch> RawTouches();
 bool RawKeyPressed(Key key);
 std::string_view TypedText();

@@ -10,6 +10,7 @@
 namespace engine::prefs {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
 
 // A value that is missing or of another type gives the fallback.
 int GetInt(std::string_view key, int fallback = 0);
@@ -27,6 +28,6 @@ void Remove(std::string_view key);
 // Has the changes written now, without stalling the frame.
 void Flush();
 
-const std::map<std::string, Value, std::less<>>& All();
+const Values& All();
 
 }  // namespace engine::prefs
