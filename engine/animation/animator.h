@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,6 +41,39 @@ class Animator : public Component {
   // Passes through the state so far: it goes on beyond 1.
   float NormalizedTime() const;
   float Length(std::string_view state) const;
+
+ private:
+  friend class Animators;
+
+  struct Transition {
+    std::string from;
+    std::string to;
+    std::string parameter;
+    std::optional<bool> flagValue;  // none for a trigger
+  };
+
+  void OnWake() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  const Clip* Find(std::string_view state) const;
+  void TakeTransition();
+  void Advance();
+  // Returns false if a cue changed the state.
+  bool PassCues(float clipTime);
+  void Pose(float clipTime) const;
+
+  std::deque<Clip> clips_;
+  std::vector<Transition> transitions_;
+  std::set<std::string, std::less<>> triggers_;
+  std::set<std::string, std::less<>> flags_;
+
+  const Clip* clip_ = nullptr;
+  double elapsed_ = 0;
+  std::int64_t pass_ = 0;
+  std::size_t nextCue_ = 0;
+  std::uint32_t plays_ = 0;
+  bool finished_ = false;
 };
 
 }  // namespace engine

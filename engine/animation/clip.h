@@ -17,7 +17,7 @@ class Tintable;
 //   Clip("Pop").Scale(label, {{0, 0}, {0.2f, 1, Ease::OutBack}}).Alpha(text, {{0.6f, 1}, {1, 0}})
 class Clip {
  public:
-  explicit Clip(std::string name);
+  explicit Clip(std::string name) : name_(std::move(name)) {}
 
   // Local position, angles and scale.
   Clip& Position(Handle<Object> target, Keyframes<Vec3> keys);
@@ -39,8 +39,26 @@ class Clip {
   // The state to go on to at its end. Without one it holds its last pose.
   Clip& Then(std::string next);
 
-  const std::string& Name() const;
-  float Length() const;
+  const std::string& Name() const { return name_; }
+  float Length() const { return length_; }
+
+ private:
+  friend class Animator;
+
+  struct Cue {
+    float time;
+    std::function<void()> call;
+  };
+
+  template <class Target, class T, class Set>
+  Clip& Track(Handle<Target> target, Keyframes<T> keys, Set set);
+
+  std::string name_;
+  std::string next_;
+  float length_ = 0;
+  bool loops_ = false;
+  std::vector<std::function<void(float time)>> tracks_;
+  std::vector<Cue> cues_;  // in order of time
 };
 
 }  // namespace engine

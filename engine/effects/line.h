@@ -17,6 +17,7 @@ class Line : public Drawable {
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter) const override;
 };
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
+#include "engine/effects/ribbon.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -69,7 +71,40 @@ class Particles : public Drawable, public ParticleStyle {
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter) const override;
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size;
+    float angle;
+    float spin;
+    float lifetime;
+    float age = 0;
+  };
+
+  void OnWake() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
+  // Last, so that particles are born where the object is drawn.
+  int Priority() const override { return kEffectPriority; }
+  void OnLateFrame() override;
+
+  void Simulate(float seconds);
+  void RunEmitter(float seconds);
+  Ray Launch();
+  float Roll(Spread spread) { return dice_.Float(spread.min, spread.max); }
+
+  std::vector<Particle> particles_;
+  Dice dice_;
+  Bounds reach_;  // in the particles' own space
+  bool emitting_ = false;
+  bool burstDue_ = false;
+  float runTime_ = 0;
+  float owed_ = 0;
 };
 
 // One run of particles on an object of its own, which then destroys itself.

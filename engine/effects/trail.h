@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/curve.h"
+#include "engine/effects/ribbon.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -19,12 +22,26 @@ class Trail : public Drawable {
   Curve widthAlong{{0, 1}, {1, 0}};
   Curve alphaAlong{{0, 1}, {1, 0}};
 
-  void Clear();
+  void Clear() { points_.clear(); }
 
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter) const override;
+
+ private:
+  struct Point {
+    Vec3 position;
+    double time;
+  };
+
+  void OnDisabled() override;
+  int Priority() const override { return kEffectPriority; }
+  void OnLateFrame() override;
+
+  std::vector<Point> points_;  // oldest first; while emitting, the last one travels with the object
+  std::uint32_t teleports_ = 0;
 };
 
 }  // namespace engine
