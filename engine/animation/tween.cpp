@@ -35,8 +35,8 @@ struct Tween::State {
     if (elapsed < delay) return;
     if (!apply) apply = begin();
 
-    const double played = seconds > 0 ? (elapsed - delay + kClockSlack) / seconds : 0;
-    ended = seconds <= 0 || (passes != kForever && played >= passes);
+    const double played = seconds > 0 ? (elapsed - delay) / seconds : 0;
+    ended = seconds <= 0 || (passes != kForever && played + kClockSlack >= passes);
     const int pass = ended ? passes - 1 : static_cast<int>(played);
     const float t = ended ? 1 : static_cast<float>(played - pass);
     apply(Eased(ease, pingPong && pass % 2 == 1 ? 1 - t : t));
