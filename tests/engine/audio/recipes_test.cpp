@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/synth/instruments.h"
 #include "tests/engine/audio/measures.h"
 
 namespace engine {
@@ -52,6 +53,15 @@ TEST(Recipes, EverySoundOfTheAppIsCleanAndEvenlyLoud) {
     ++found;
   }
   EXPECT_GT(found, 0);
+}
+
+TEST(Recipes, EverySharedInstrumentIsCleanAloneAndInALoop) {
+  std::istringstream definitions{std::string(synth::kSharedInstruments)};
+  for (std::string define, name, rest; definitions >> define >> name && std::getline(definitions, rest);) {
+    SCOPED_TRACE(name);
+    ExpectClean(Parse(name + " : x"));
+    ExpectClean(Parse("loop\ntempo 120\n" + name + " : x . x x"));
+  }
 }
 
 TEST(Recipes, HarshRecipesComeOutClean) {
