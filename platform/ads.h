@@ -14,7 +14,8 @@ class FullScreenAd {
   virtual ~FullScreenAd() = default;
 
   virtual bool CanShow() const = 0;
-  virtual void Show(std::function<void()> onReward = {}) = 0;
+  // Either callback may be empty.
+  virtual void Show(std::function<void()> onReward, std::function<void()> onClosed) = 0;
 };
 
 // A standard banner at the bottom of the screen. It shows as soon as it has loaded, unless it was hidden.

@@ -132,10 +132,14 @@ Key& KeyOf(const Control& control) { return *control.Get<Key>(); }
 Button& BareButton(Object& parent, std::string name, const Place& place, const Theme& theme) {
   Object& object = NewBox(parent, std::move(name), place);
   Button& button = object.Add<Button>();
-  Squeeze& squeeze = object.Add<Squeeze>();
-  squeeze.control = button;
-  squeeze.click = theme.click;
+  AddSqueeze(button, theme);
   return button;
+}
+
+void AddSqueeze(Control& control, const Theme& theme) {
+  Squeeze& squeeze = control.Owner().Add<Squeeze>();
+  squeeze.control = control;
+  squeeze.click = theme.click;
 }
 
 }  // namespace hub::look

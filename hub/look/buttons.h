@@ -60,4 +60,7 @@ Key& MakeKey(engine::Control& control, const Face& face, const Theme& theme);
 engine::Button& BareButton(engine::Object& parent, std::string name, const engine::Place& place,
                            const Theme& theme = {});
 
+// Gives any control the feel of a bare button.
+void AddSqueeze(engine::Control& control, const Theme& theme = {});
+
 }  // namespace hub::look

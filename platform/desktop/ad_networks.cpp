@@ -65,11 +65,11 @@ class DesktopAd final : public FullScreenAd {
 
   bool CanShow() const override { return !spent_ && !stage_.IsBusy(); }
 
-  void Show(std::function<void()> onReward) override {
+  void Show(std::function<void()> onReward, std::function<void()> onClosed) override {
     if (!CanShow()) return;
     spent_ = true;
     stage_.journal.Record("admob show {}", NameOf(format_));
-    stage_.Play(format_, std::move(onReward), {});
+    stage_.Play(format_, std::move(onReward), std::move(onClosed));
   }
 
  private:
