@@ -15,7 +15,7 @@ struct Pointer {
 
 // For a component that takes presses. A press goes to the topmost control under the finger or, if there is none, to the
 // nearest collider that the main camera sees there; from there up to the first object with a live listener, which keeps
-// the finger until it lifts.
+// the finger until it lifts. A listener on a box takes the touches in that box. Every press is followed by a release.
 class PressListener {
  public:
   virtual void OnPress(const Pointer&) {}
@@ -26,17 +26,21 @@ class PressListener {
   virtual void OnClick(const Pointer&) {}
 
  protected:
+  PressListener();
   ~PressListener() = default;
 };
 
 // Found in the same way. Once the finger has travelled a little, the drag cancels a press held by another object.
 class DragListener {
  public:
+  // A finger has come down that may start a drag.
+  virtual void OnGrab(const Pointer&) {}
   virtual void OnDragBegin(const Pointer&) {}
   virtual void OnDrag(const Pointer&) {}
   virtual void OnDragEnd(const Pointer&) {}
 
  protected:
+  DragListener();
   ~DragListener() = default;
 };
 

@@ -21,8 +21,11 @@ class Font {
   bool operator==(const Font&) const = default;
 
   struct Family;
+  const Family& Faces() const { return *family_; }
 
  private:
+  explicit Font(std::shared_ptr<const Family> family) : family_(std::move(family)) {}
+
   std::shared_ptr<const Family> family_;
 };
 
@@ -35,7 +38,7 @@ enum class Overflow { Spill, Shrink, Cut };
 // Text runs left to right, with no shaping. Lengths are in the units of what shows it.
 struct TextStyle {
   Font font;
-  float size = 48;
+  float size = 48;  // of the em
   Color color = kWhite;
   Align align = Align::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
@@ -48,6 +51,14 @@ struct TextStyle {
   Color outlineColor = kBlack;
   Vec2 shadow{0};
   Color shadowColor = kBlack.WithAlpha(0.25f);
+
+  bool bold = false;  // as if all of it were in <b>
+
+  // Changes the typeface and keeps the weight: a title stays bold.
+  void SetTypeface(Font typeface) {
+    bold = bold || font == Font::Title();
+    font = std::move(typeface);
+  }
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/drawable.h"
-#include "engine/text/text_style.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 
@@ -20,6 +20,9 @@ class WorldText : public Drawable, public TextStyle {
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
   void Draw(Painter& painter) const override;
+
+ private:
+  mutable TextLayout layout_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/box.h"
 
 namespace engine {
@@ -14,6 +16,24 @@ class Arrangement : public Component {
 
   // It happens by itself before each frame's touches and drawing; this is for reading the result at once.
   virtual void Arrange() = 0;
+
+ protected:
+  struct Item {
+    Box* box;
+    Vec2 size;
+  };
+
+  // Lines the children up along x (0) or y (1).
+  void ArrangeInLine(int axis);
+  std::vector<Box*> ChildBoxes() const;
+  // Fits the box if it should, and gives the place of a block of that size in it.
+  Rect MakeRoom(Vec2 blockSize, int growingAxis);
+  static void Put(const Item& item, Vec2 corner, const Rect& surroundings);
+
+ private:
+  void OnStart() override { Arrange(); }
+
+  static Item Measure(Box& box, int axis, const Rect& surroundings);
 };
 
 // Children keep their sizes, except that a text of width 0 in a row gets the width it asks for.
@@ -22,6 +42,7 @@ class Row : public Arrangement {
   void Arrange() override;
 };
 
+// Likewise, a text of height 0 in a column gets the height it asks for.
 class Column : public Arrangement {
  public:
   void Arrange() override;

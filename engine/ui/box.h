@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/paint.h"
@@ -35,7 +36,8 @@ struct Place {
 };
 
 // The rectangle of an object on a canvas. It sets the object's position, so world coordinates there are screen pixels;
-// the object's own rotation and scale apply on top.
+// the object's own rotation and scale apply on top. Moving the object itself changes the offset to match. Objects
+// without a box between it and the box above are looked through.
 class Box : public Component, public Place {
  public:
   explicit Box(const Place& place = {}) : Place(place) {}
@@ -46,6 +48,27 @@ class Box : public Component, public Place {
   Rect ScreenRect() const;
   // Changes the offset so that the pivot lies at that point of the screen.
   void MoveTo(Vec2 screenPoint);
+
+ private:
+  friend class Arrangement;
+  friend class Layout;
+
+  // What the object's position was last worked out from.
+  struct Placed {
+    Vec2 position{0};
+    Vec2 offset{0};
+    Handle<Object> parent;
+  };
+
+  void OnEnabled() override;
+
+  Rect Surroundings() const;
+  Rect RectIn(const Rect& surroundings) const;
+  Vec2 AnchorIn(const Rect& surroundings) const;
+  void PlaceIn(const Rect& surroundings);
+
+  Vec2 askedSize_{0};  // by its text, along a side of length 0 in a row or column
+  std::optional<Placed> placed_;
 };
 
 // A child object with a Box.

@@ -14,6 +14,9 @@ class Canvas : public Component {
   explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 
   int order;  // higher ones are drawn later and touched first
+
+ private:
+  void OnWake() override;
 };
 
 // An object with a canvas and a Box that fills the screen: a new root, or a child.

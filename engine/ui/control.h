@@ -12,22 +12,49 @@ class Control : public Component, public PressListener {
  public:
   bool interactable = true;
 
+  // A finger has come down on it while it was usable; that finger has let go, in whatever way.
+  Event<> pressed;
+  Event<> released;
+
   // Live and interactable, and so are the groups above it.
   bool IsUsable() const;
   // A finger is holding it down.
   bool IsPressed() const;
+
+ protected:
+  void OnPress(const Pointer& pointer) override;
+  void OnRelease(const Pointer& pointer) override;
+  void OnClick(const Pointer& pointer) override;
+
+  // A whole tap, while usable.
+  virtual void OnTap() {}
+  // Where a point of the screen lies in the box: (0, 0) is its bottom left corner and (1, 1) its top right.
+  Vec2 ShareOfBox(Vec2 screenPoint) const;
+
+ private:
+  bool held_ = false;
+  bool tapBegun_ = false;
 };
 
 // Fires on release.
 class Button : public Control {
  public:
   Event<> clicked;
+
+ private:
+  void OnTap() override { clicked(); }
 };
 
 class Toggle;
 
 // Keeps exactly one of its toggles on.
-class ToggleGroup : public Component {};
+class ToggleGroup : public Component {
+ private:
+  friend class Toggle;
+
+  void OnStart() override;
+  std::vector<Handle<Toggle>> Members() const;
+};
 
 // Whether a change made from code raises the control's event.
 enum class Notify { Yes, No };
@@ -39,8 +66,17 @@ class Toggle : public Control {
   Handle<Object> shownWhenOn;
   Handle<Object> shownWhenOff;
 
-  bool IsOn() const;
+  bool IsOn() const { return on_; }
+  // In a group, a toggle goes off only when another comes on.
   void SetOn(bool on, Notify notify = Notify::Yes);
+
+ private:
+  void OnEnabled() override { Show(); }
+  void OnTap() override { SetOn(!on_); }
+  void Become(bool on, Notify notify);
+  void Show();
+
+  bool on_ = false;
 };
 
 }  // namespace engine

@@ -21,8 +21,24 @@ class Dropdown : public Control {
   float rowHeight = 132;
   std::function<void(Object& row, const std::string& option, bool chosen)> buildRow;
 
-  int Value() const;
+  int Value() const { return value_; }
   void SetValue(int index, Notify notify = Notify::Yes);
+  bool IsOpen() const { return list_ && list_->IsActive(); }
+
+ private:
+  void OnEnabled() override { ShowCaption(); }
+  void OnDisabled() override { Close(); }
+  void OnLateFrame() override;
+  void OnTap() override;
+
+  void BuildList(Object& sheet);
+  void AddRow(Object& list, int index);
+  Place PlaceOfList() const;
+  void Close();
+  void ShowCaption();
+
+  int value_ = 0;
+  Handle<Object> list_;
 };
 
 }  // namespace engine

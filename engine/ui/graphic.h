@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/text/text_style.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/box.h"
 
 namespace engine {
@@ -18,6 +18,8 @@ class Graphic : public Component, public Tintable {
   float opacity = 1;
 
   virtual void Draw(Painter& painter, const Rect& rect) const = 0;
+  // All that drawing in that rectangle may touch.
+  virtual Rect PaintedArea(const Rect& rect) const { return rect; }
 };
 
 class Image : public Graphic, public Paint {
@@ -27,6 +29,7 @@ class Image : public Graphic, public Paint {
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   void Draw(Painter& painter, const Rect& rect) const override;
+  Rect PaintedArea(const Rect& rect) const override { return {rect.min - softness, rect.max + softness}; }
 };
 
 class Text : public Graphic, public TextStyle {
@@ -38,10 +41,17 @@ class Text : public Graphic, public TextStyle {
 
   // The room that the text asks for at its full size.
   Vec2 PreferredSize() const;
+  // The room that its lines take in its box, in the box's coordinates.
+  Rect Extent() const;
 
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   void Draw(Painter& painter, const Rect& rect) const override;
+  Rect PaintedArea(const Rect& rect) const override { return layout_.PaintedArea(text, *this, rect); }
+
+ private:
+  mutable TextLayout layout_;
+  mutable TextLayout fullSizeLayout_;
 };
 
 // A child box with an image or a text.

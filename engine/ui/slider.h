@@ -6,7 +6,7 @@
 namespace engine {
 
 // A value set by touching along the box. Not interactable, it is a progress bar.
-class Slider : public Control {
+class Slider : public Control, public DragListener {
  public:
   Event<float> changed;
   float min = 0;
@@ -16,6 +16,17 @@ class Slider : public Control {
 
   float Value() const;
   void SetValue(float value, Notify notify = Notify::Yes);
+
+ private:
+  void OnEnabled() override { Show(); }
+  void OnLateFrame() override { Show(); }
+  void OnPress(const Pointer& pointer) override;
+  void OnHold(const Pointer& pointer) override;
+  void OnRelease(const Pointer& pointer) override;
+  float WithinRange(float value) const;
+  void Show();
+
+  float value_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,73 @@
+#include "engine/ui/box.h"
+
+#include "engine/ui/layout.h"
+#include "engine/ui/parts.h"
+
+namespace engine {
+
+Place Place::Fill(Insets margins) {
+  const Vec2 low{margins.left, margins.bottom};
+  const Vec2 high{margins.right, margins.top};
+  return {anchor::kBottomLeft, anchor::kTopRight, anchor::kCenter, (low - high) / 2.f, -(low + high)};
+}
+
+Place Place::TopBar(float height, float gap) {
+  return {anchor::kTopLeft, anchor::kTopRight, anchor::kTop, {0, -gap}, {0, height}};
+}
+
+Place Place::BottomBar(float height, float gap) {
+  return {anchor::kBottomLeft, anchor::kBottomRight, anchor::kBottom, {0, gap}, {0, height}};
+}
+
+Vec2 Box::Size() const { return LocalRect().Size(); }
+
+Rect Box::LocalRect() const { return RectIn(anchorMin == anchorMax ? Rect{} : Surroundings()); }
+
+Rect Box::ScreenRect() const {
+  Layout::PlacePath(Owner());
+  return OnScreen(Owner(), LocalRect());
+}
+
+void Box::MoveTo(Vec2 screenPoint) {
+  Layout::PlacePath(Owner());
+  Owner().SetPosition2D(screenPoint);
+  PlaceIn(Surroundings());
+}
+
+void Box::OnEnabled() { Layout::PlacePath(Owner()); }
+
+Rect Box::Surroundings() const {
+  const Box* outer = PartAbove<Box>(Owner());
+  return outer ? outer->LocalRect() : WholeScreen();
+}
+
+Rect Box::RectIn(const Rect& surroundings) const {
+  Vec2 full = glm::max(surroundings.Size() * (anchorMax - anchorMin) + size, Vec2(0));
+  for (const int axis : {0, 1}) {
+    if (full[axis] == 0) full[axis] = askedSize_[axis];
+  }
+  return {-pivot * full, (1.f - pivot) * full};
+}
+
+Vec2 Box::AnchorIn(const Rect& surroundings) const {
+  return surroundings.min + surroundings.Size() * glm::mix(anchorMin, anchorMax, pivot);
+}
+
+void Box::PlaceIn(const Rect& surroundings) {
+  Object& object = Owner();
+  const Vec3 position = object.LocalPosition();
+  // Where both the object and the offset were changed, the offset decides.
+  if (placed_ && placed_->offset == offset && placed_->parent == object.Parent()) {
+    offset += Vec2(position) - placed_->position;
+  }
+  object.SetLocalPosition({AnchorIn(surroundings) + offset, position.z});
+  placed_ = {object.LocalPosition(), offset, object.Parent()};
+}
+
+Object& NewBox(Object& parent, std::string name, const Place& place) {
+  Object& object = parent.NewChild(std::move(name));
+  object.Add<Box>(place);
+  return object;
+}
+
+}  // namespace engine
