@@ -7,6 +7,7 @@ inline constexpr int kMenu = 0;
 inline constexpr int kGamePanels = 1000;  // The revive and challenge panels.
 inline constexpr int kLeaderboard = 1100;
 inline constexpr int kHeader = 1200;
+inline constexpr int kMenuBar = 1210;  // The logo and the language dropdown, on the header.
 inline constexpr int kMenuPopups = 1250;
 inline constexpr int kBanner = 1300;
 inline constexpr int kMessages = 1400;  // The toast and short messages.

@@ -6,16 +6,20 @@
 
 namespace hub {
 
-// Makes the hub's music follow a game's music switch.
+// Makes the hub's music, and the clicks of its buttons, follow the running game's switches.
 class MusicSwitchLink : public engine::Component {
  public:
-  explicit MusicSwitchLink(std::function<bool()> isOn) : isOn_(std::move(isOn)) {}
+  std::function<bool()> isMusicOn;
+  std::function<bool()> areEffectsOn;
+
+  static bool MayClick() { return !current_ || !current_->IsRunning() || current_->areEffectsOn(); }
 
  private:
+  void OnWake() override { current_ = this; }
   // Late, so that it has the last word in the frame in which the header unmutes the music.
-  void OnLateFrame() override { AudioManager::Instance->MuteMusic(isOn_()); }
+  void OnLateFrame() override { AudioManager::Instance->MuteMusic(isMusicOn()); }
 
-  std::function<bool()> isOn_;
+  static inline engine::Handle<MusicSwitchLink> current_;
 };
 
 }  // namespace hub

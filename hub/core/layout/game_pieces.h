@@ -33,7 +33,8 @@ RewardVideoButton& NewRewardButton(engine::Object& parent, const engine::Place& 
                                    std::string currency = "Coin");
 
 // Keeps the hub's music silent while the game's music switch (or its only sound switch) is off. Each of the game's
-// scenes calls it once; the switch is read in every frame, so its button needs no wiring.
-void LinkMusicSwitch(std::function<bool()> isOn);
+// scenes calls it once; the switch is read in every frame, so its button needs no wiring. A game with a
+// separate switch for effects passes that too, for the clicks of the hub's buttons.
+void LinkMusicSwitch(std::function<bool()> isOn, std::function<bool()> areEffectsOn = {});
 
 }  // namespace hub
