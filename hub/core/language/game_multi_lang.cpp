@@ -44,6 +44,7 @@ void GameMultiLang::LoadLanguage() {
 
 void GameMultiLang::ChangeLanguage(std::string_view lang) {
   engine::prefs::SetString(kLanguageKey, lang);
+  engine::prefs::Remove(kIndexKey);  // The dropdown then finds the language's entry by itself.
   LoadLanguage();
   engine::scenes::Load(0);
 }

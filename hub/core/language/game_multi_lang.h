@@ -18,6 +18,7 @@ class GameMultiLang : public Persistent {
   using Table = std::map<std::string, std::string, std::less<>>;
 
   static constexpr char kLanguageKey[] = "_language";
+  static constexpr char kIndexKey[] = "_language_index";
 
   static inline engine::Handle<GameMultiLang> Instance;
   static inline Table Fields;

@@ -10,7 +10,7 @@ namespace hub {
 
 void LangDropDown::OnWake() {
   drp = Get<engine::Dropdown>();
-  index = engine::prefs::GetIntWithin(kIndexKey, 0, std::ssize(myLangs) - 1, EntryOfCurrentLanguage());
+  index = engine::prefs::GetIntWithin(GameMultiLang::kIndexKey, 0, std::ssize(myLangs) - 1, EntryOfCurrentLanguage());
   drp->SetValue(index, engine::Notify::No);
   Subscribe(drp->changed, &LangDropDown::Choose);
 }
@@ -22,7 +22,7 @@ int LangDropDown::EntryOfCurrentLanguage() const {
 
 void LangDropDown::Choose(int entry) {
   index = entry;
-  engine::prefs::SetInt(kIndexKey, index);
+  engine::prefs::SetInt(GameMultiLang::kIndexKey, index);
   engine::prefs::SetString(GameMultiLang::kLanguageKey, myLangs[index]);
   engine::log::Info("language changed to {}", myLangs[index]);
   engine::scenes::Load(0);

@@ -10,8 +10,6 @@ namespace hub {
 // Lets the dropdown on its object choose the language.
 class LangDropDown : public engine::Component {
  public:
-  static constexpr char kIndexKey[] = "_language_index";
-
   std::vector<std::string> myLangs;  // One language code for each entry.
   engine::Handle<engine::Dropdown> drp;
   int index = 0;

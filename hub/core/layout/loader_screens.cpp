@@ -34,7 +34,6 @@ class LoadingDress : public Component {
 
  private:
   void OnLateFrame() override {
-    if (!Get<Canvas>()->IsEnabled()) return;
     const GameDataCard& registry = Registry();
     const bool toMenu = registry.ActiveGameName == kMenuSceneName;
     const Color textColor = toMenu ? look::kInk : registry.GetActiveTextGameColor();
@@ -78,13 +77,13 @@ void Header(SceneLoader& loader) {
   loader.headerTitleText = look::Label(bar, "Title", between, "", look::kInk, kHeaderTitleSize);
   canvas.Owner().Add<HeaderTabCanvas>().headerTitleText = loader.headerTitleText;
 
-  loader.menuSprite = HeaderButton(bar, "Back", anchor::kLeft, look::icon::kBack, loader, &SceneLoader::ExitBTN);
+  loader.menuSprite = HeaderButton(bar, "HeaderBack", anchor::kLeft, look::icon::kBack, loader, &SceneLoader::ExitBTN);
   loader.menuBtn = loader.menuSprite->Owner().Parent();
   loader.leaderboardSprite =
-      HeaderButton(bar, "Leaderboard", anchor::kRight, look::icon::kLeaderboard, loader, &SceneLoader::LoadLeaderboard);
+      HeaderButton(bar, "HeaderLeaderboard", anchor::kRight, look::icon::kLeaderboard, loader, &SceneLoader::LoadLeaderboard);
   loader.LeaderBoardBtn = loader.leaderboardSprite->Owner().Parent();
   loader.moreGamesBtn =
-      HeaderButton(bar, "MoreApps", anchor::kRight, look::icon::kGrid, loader, &SceneLoader::MoreGames).Owner().Parent();
+      HeaderButton(bar, "HeaderMoreGames", anchor::kRight, look::icon::kGrid, loader, &SceneLoader::MoreGames).Owner().Parent();
 }
 
 void LoadingBar(Object& screen, SceneLoader& loader, LoadingDress& dress) {
@@ -100,8 +99,8 @@ void LoadingBar(Object& screen, SceneLoader& loader, LoadingDress& dress) {
 }
 
 void LoadingScreen(SceneLoader& loader) {
-  loader.loadingCanvas = NewCanvas(loader.Owner(), "LoadingScreen", CanvasOrder::kLoadingScreen);
-  Object& screen = loader.loadingCanvas->Owner();
+  Object& screen = NewCanvas(loader.Owner(), "LoadingScreen", CanvasOrder::kLoadingScreen).Owner();
+  loader.loadingCanvas = screen;
   LoadingDress& dress = screen.Add<LoadingDress>();
 
   dress.backdrop = NewImage(screen, "Backdrop", Place::Fill(), {.color = look::kPaper});

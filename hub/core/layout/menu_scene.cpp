@@ -11,6 +11,8 @@
 #include "hub/core/loader/dont_destroy_destroyer.h"
 #include "hub/core/menu/safe_area.h"
 #include "hub/look/look.h"
+#include "hub/services/layout/services_layout.h"
+#include "hub/services/more_games/more_game_pup_up.h"
 #include "hub/services/outside.h"
 
 namespace hub {
@@ -77,12 +79,14 @@ void BuildMenuScene() {
   NewObject("DontDestroyDestroyer").Add<DontDestroyDestroyer>();
   BuildSceneLoader();
   BuildToast();
+  AddServices();
 
   Canvas& canvas = NewCanvas("Menu", CanvasOrder::kMenu);
   MainMenuController& menu = canvas.Owner().Add<MainMenuController>();
   NewImage(canvas.Owner(), "Paper", Place::Fill(), {.color = look::kPaper});
   BuildGameList(SafeScreen(canvas), menu);
   TitleBar();
+  menu.moreGamePupUp = AddMoreGamesPopup();
 }
 
 }  // namespace hub

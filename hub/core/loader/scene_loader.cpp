@@ -25,7 +25,7 @@ constexpr float kSecondsBeforeLoading = 0.2f;
 constexpr float kReadyProgress = 0.9f;
 constexpr char kBazarPackage[] = "com.farsitel.bazaar";
 
-void ShowBoard(bool shown) { Board::Instance->Get<engine::Canvas>()->SetEnabled(shown); }
+void ShowBoard(bool shown) { Board::Instance->canvas->SetEnabled(shown); }
 
 void OpenInStoreApp(const platform::Intent& intent) {
   if (!Device().StartIntent(intent)) Device().OpenUrl(intent.data);
@@ -61,7 +61,7 @@ engine::Routine SceneLoader::LoadAsynchronously(std::string sceneName) {
 
   if (const auto icon = engine::Art::Find("Icons/" + sceneName)) iconImage->art = icon;
   headerCanvas->SetEnabled(false);
-  loadingCanvas->SetEnabled(true);
+  loadingCanvas->SetActive(true);
   ShowProgress(0);
   engine::time::SetScale(1);
   co_await engine::RealSeconds(kSecondsBeforeLoading);
@@ -71,7 +71,7 @@ engine::Routine SceneLoader::LoadAsynchronously(std::string sceneName) {
     ShowProgress(load.Progress());
     co_await engine::NextFrame();
   }
-  loadingCanvas->SetEnabled(false);
+  loadingCanvas->SetActive(false);
   ActiveMenu();
 }
 

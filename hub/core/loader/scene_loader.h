@@ -24,7 +24,7 @@ class SceneLoader : public Persistent {
   engine::Handle<engine::Image> leaderboardSprite;
   engine::Handle<engine::Object> moreGamesBtn;
 
-  engine::Handle<engine::Canvas> loadingCanvas;
+  engine::Handle<engine::Object> loadingCanvas;
   engine::Handle<engine::Image> iconImage;
   engine::Handle<engine::Slider> loadingSlider;
   engine::Handle<engine::Text> progressText;
@@ -44,7 +44,7 @@ class SceneLoader : public Persistent {
   // A scene that is not in the build changes nothing.
   void LoadScene(std::string sceneName);
   engine::Routine LoadAsynchronously(std::string sceneName);
-  bool IsLoading() const { return loadingCanvas->IsEnabled(); }
+  bool IsLoading() const { return loadingCanvas->IsActive(); }
   // Sets the header up for the scene just loaded.
   void ActiveMenu();
 
