@@ -9,12 +9,15 @@
 namespace hub {
 namespace {
 
-std::string WithLineBreaks(std::string value) {
+std::string WithLineBreaks(std::string_view value) {
   constexpr std::string_view kEscape = "\\n";
-  for (size_t at = value.find(kEscape); at != value.npos; at = value.find(kEscape, at)) {
-    value.replace(at, kEscape.size(), "\n");
+  std::string text;
+  while (!value.empty()) {
+    const bool breaks = value.starts_with(kEscape);
+    text += breaks ? '\n' : value.front();
+    value.remove_prefix(breaks ? kEscape.size() : 1);
   }
-  return value;
+  return text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "hub/core/panels/ss_tools.h"
 
+#include "engine/scene/component.h"
 #include "engine/scene/spawn.h"
 #include "hub/core/layout/notices.h"
 
