@@ -109,7 +109,8 @@ ChallengePanel& NewChallengePanel(const std::vector<ChallengeRow>& rows) {
 }
 
 RewardVideoButton& NewRewardButton(Object& parent, const Place& place, int count, std::string currency) {
-  Button& button = look::ToyButton(parent, "RewardVideo", place, {currency, look::icon::kVideo, GameTone()}, OverGameTheme());
+  Button& button =
+      look::ToyButton(parent, "RewardVideo", place, {currency, look::icon::kVideo, GameTone()}, OverGameTheme());
   RewardVideoButton& reward = button.Owner().Add<RewardVideoButton>();
   reward.rewardCount = count;
   reward.rewardTypeText = std::move(currency);

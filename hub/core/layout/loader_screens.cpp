@@ -79,11 +79,13 @@ void Header(SceneLoader& loader) {
 
   loader.menuSprite = HeaderButton(bar, "HeaderBack", anchor::kLeft, look::icon::kBack, loader, &SceneLoader::ExitBTN);
   loader.menuBtn = loader.menuSprite->Owner().Parent();
-  loader.leaderboardSprite =
-      HeaderButton(bar, "HeaderLeaderboard", anchor::kRight, look::icon::kLeaderboard, loader, &SceneLoader::LoadLeaderboard);
+  loader.leaderboardSprite = HeaderButton(bar, "HeaderLeaderboard", anchor::kRight, look::icon::kLeaderboard, loader,
+                                          &SceneLoader::LoadLeaderboard);
   loader.LeaderBoardBtn = loader.leaderboardSprite->Owner().Parent();
   loader.moreGamesBtn =
-      HeaderButton(bar, "HeaderMoreGames", anchor::kRight, look::icon::kGrid, loader, &SceneLoader::MoreGames).Owner().Parent();
+      HeaderButton(bar, "HeaderMoreGames", anchor::kRight, look::icon::kGrid, loader, &SceneLoader::MoreGames)
+          .Owner()
+          .Parent();
 }
 
 void LoadingBar(Object& screen, SceneLoader& loader, LoadingDress& dress) {

@@ -11,6 +11,7 @@
 #include "hub/core/loader/dont_destroy_destroyer.h"
 #include "hub/core/menu/safe_area.h"
 #include "hub/look/look.h"
+#include "hub/services/layout/popups.h"
 #include "hub/services/layout/services_layout.h"
 #include "hub/services/more_games/more_game_pup_up.h"
 #include "hub/services/outside.h"
@@ -64,7 +65,8 @@ void LanguageChooser(Object& bar) {
 
 // What the menu puts on the header, which is blank here.
 void TitleBar() {
-  Object& bar = NewBox(SafeScreen(NewCanvas("MenuBar", CanvasOrder::kMenuBar)), "Bar", Place::TopBar(look::kHeaderHeight));
+  Object& bar =
+      NewBox(SafeScreen(NewCanvas("MenuBar", CanvasOrder::kMenuBar)), "Bar", Place::TopBar(look::kHeaderHeight));
   look::Picture(bar, "Logo", Place::Against(anchor::kLeft, {look::kMargin - 12, 0}, {108, 108}), "Icons/LUDOMAX");
   const Place name = Place::Against(anchor::kLeft, {156, 0}, {480, 130});
   look::Title(bar, "Name", name, Tr("LUDOMAX"), look::kInk, 72).align = Align::Left;

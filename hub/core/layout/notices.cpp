@@ -59,8 +59,9 @@ void BuildToast() {
 void BuildMessage(Object& message, std::string text, SSTools::Position position) {
   message.name = "Message";
   Object& screen = NewCanvas(message, "Canvas", CanvasOrder::kMessages).Owner();
-  const Place place = position == SSTools::Position::top ? Place::At(anchor::kTop, {0, -kMessageEdgeGap}, kMessageSize)
-                                                         : Place::At(anchor::kBottom, {0, kMessageEdgeGap}, kMessageSize);
+  const Place place = position == SSTools::Position::top
+                          ? Place::At(anchor::kTop, {0, -kMessageEdgeGap}, kMessageSize)
+                          : Place::At(anchor::kBottom, {0, kMessageEdgeGap}, kMessageSize);
   Object& panel = NewBox(screen, "Panel", place);
   look::EaseIn(panel);
   DropShadow(panel, kMessageSize.y / 2);

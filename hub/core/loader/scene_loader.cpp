@@ -25,7 +25,7 @@ constexpr float kSecondsBeforeLoading = 0.2f;
 constexpr float kReadyProgress = 0.9f;
 constexpr char kBazarPackage[] = "com.farsitel.bazaar";
 
-void ShowBoard(bool shown) { Board::Instance->canvas->SetEnabled(shown); }
+void ShowBoard(bool shown) { Board::Instance->Get<engine::Canvas>()->SetEnabled(shown); }
 
 void OpenInStoreApp(const platform::Intent& intent) {
   if (!Device().StartIntent(intent)) Device().OpenUrl(intent.data);
@@ -54,7 +54,9 @@ void SceneLoader::LoadMenu() {
   LoadScene(kMenuSceneName);
 }
 
-void SceneLoader::LoadScene(std::string sceneName) { loading_ = StartRoutine(LoadAsynchronously(std::move(sceneName))); }
+void SceneLoader::LoadScene(std::string sceneName) {
+  loading_ = StartRoutine(LoadAsynchronously(std::move(sceneName)));
+}
 
 engine::Routine SceneLoader::LoadAsynchronously(std::string sceneName) {
   if (!DoesSceneExist(sceneName)) co_return;

@@ -11,11 +11,10 @@ struct KnownGame {
 };
 
 constexpr KnownGame kKnownGames[] = {
-    {"OrbMeld", 832},       {"WingHoop", 833},    {"HaloRun", 834},           {"SpiralOrchard", 835},
-    {"SkidLane", 836},      {"PistolSpin", 837},  {"BoundlessTileGrid", 838}, {"BladeToss", 839},
-    {"PipMeld", 840},       {"WonderRail", 841},  {"SlabTower", 842},         {"SpiralHalo", 843},
-    {"GrandTumble", 844},   {"StairClimb", 845},  {"PuddleHop", 846},         {"FlaskPour", 847},
-    {"TapTower", 848},      {"XenoVolleyer", 849}, {"RicochetCourt", 850},
+    {"OrbMeld", 832},    {"WingHoop", 833},          {"HaloRun", 834},      {"SpiralOrchard", 835}, {"SkidLane", 836},
+    {"PistolSpin", 837}, {"BoundlessTileGrid", 838}, {"BladeToss", 839},    {"PipMeld", 840},       {"WonderRail", 841},
+    {"SlabTower", 842},  {"SpiralHalo", 843},        {"GrandTumble", 844},  {"StairClimb", 845},    {"PuddleHop", 846},
+    {"FlaskPour", 847},  {"TapTower", 848},          {"XenoVolleyer", 849}, {"RicochetCourt", 850},
 };
 
 }  // namespace

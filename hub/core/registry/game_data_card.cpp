@@ -1,6 +1,5 @@
 #include "hub/core/registry/game_data_card.h"
 
-
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 

@@ -1,10 +1,10 @@
+#include "engine/scene/find.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/inspect.h"
 #include "hub/core/language/game_multi_lang.h"
 #include "hub/core/language/lang_drop_down.h"
 #include "hub/core/language/tr.h"
 #include "hub/core/loader/scene_loader.h"
-#include "engine/scene/find.h"
 #include "tests/hub/core/running_hub.h"
 
 namespace hub {
@@ -37,10 +37,9 @@ TEST_F(Languages, TheStoreChoosesUnlessThePlayerHasAndTheDropdownAgrees) {
     int storedIndex;
     Language expected;
   };
-  for (const Case& given : {Case{AppStores::playstore, "", -1, Language::English},
-                            Case{AppStores::myket, "", 7, Language::Farsi},
-                            Case{AppStores::bazar, "Xx", 2, Language::Farsi},
-                            Case{AppStores::bazar, "En", 0, Language::English}}) {
+  for (const Case& given :
+       {Case{AppStores::playstore, "", -1, Language::English}, Case{AppStores::myket, "", 7, Language::Farsi},
+        Case{AppStores::bazar, "Xx", 2, Language::Farsi}, Case{AppStores::bazar, "En", 0, Language::English}}) {
     settings.store = given.store;
     Launch([&] {
       engine::prefs::SetString("_language", given.storedCode);
