@@ -98,8 +98,9 @@ void Key::Refresh() {
     down_ = down;
     top->Get<Box>()->offset.y += down ? -kTravel : kTravel;
   }
-  if (pale_ == control->interactable) {
-    pale_ = !control->interactable;
+  const bool pale = palesWhenLocked && !control->interactable;
+  if (pale != pale_) {
+    pale_ = pale;
     SetTone(tone_);
   }
 }

@@ -30,6 +30,7 @@ class Key : public engine::Component {
   engine::Handle<engine::Text> label;  // these two only if the face has them
   engine::Handle<engine::Image> icon;
   Click click;
+  bool palesWhenLocked = true;
 
   void SetTone(Tone tone);
 

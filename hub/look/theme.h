@@ -35,6 +35,7 @@ struct Theme {
   Tone card = kCardTone;
   engine::Color muted = kMuted;              // captions on a card
   engine::Color overWorld = engine::kWhite;  // text drawn straight over the game's world
+  engine::Color overWorldEdge = kInk;        // its outline
   engine::Color scrim = kInk.WithAlpha(0.6f);
   Click click;
 };
