@@ -51,7 +51,7 @@ class Squeeze : public Component {
 };
 
 // An icon and a text side by side, centred together. A text too long for that takes what room is left, and shrinks.
-void AddIconAndLabel(Key& key, const Face& face, float width, float height) {
+void AddIconAndLabel(KeyCap& key, const Face& face, float width, float height) {
   Object& row = NewBox(key.top->Owner(), "Content", Place::Fill());
   const float gap = height * kIconGap;
   const float iconSize = height * kIconSize;
@@ -62,7 +62,7 @@ void AddIconAndLabel(Key& key, const Face& face, float width, float height) {
   if (key.label->PreferredSize().x > room) key.label->Get<Box>()->size.x = room;
 }
 
-void AddContent(Key& key, const Face& face, Vec2 size) {
+void AddContent(KeyCap& key, const Face& face, Vec2 size) {
   Object& top = key.top->Owner();
   const float height = std::min(size.y, kTallestLettering);
   if (!face.text.empty() && !face.icon.empty()) {
@@ -77,7 +77,7 @@ void AddContent(Key& key, const Face& face, Vec2 size) {
 
 }  // namespace
 
-void Key::SetTone(Tone tone) {
+void KeyCap::SetTone(Tone tone) {
   tone_ = tone;
   const Tone shown = pale_ ? kPaleTone : tone;
   base->color = shown.fill.Darker(kLipShade);
@@ -86,13 +86,13 @@ void Key::SetTone(Tone tone) {
   if (icon) icon->color = tintsIcon_ ? shown.text : kWhite.WithAlpha(pale_ ? 0.5f : 1);
 }
 
-void Key::OnLateFrame() {
+void KeyCap::OnLateFrame() {
   const bool wasDown = down_;
   Refresh();
   if (down_ && !wasDown) click.Play();
 }
 
-void Key::Refresh() {
+void KeyCap::Refresh() {
   const bool down = control->IsPressed() && control->IsUsable();
   if (down != down_) {
     down_ = down;
@@ -105,13 +105,13 @@ void Key::Refresh() {
   }
 }
 
-Key& MakeKey(Control& control, const Face& face, const Theme& theme) {
+KeyCap& MakeKey(Control& control, const Face& face, const Theme& theme) {
   Object& object = control.Owner();
   const Vec2 size = object.Get<Box>()->Size();
   const Paint shape{.cornerRadius = std::min({size.x, size.y, kTallestLettering}) * kRounding};
 
   const detail::Construction wiredBeforeWaking;
-  Key& key = object.Add<Key>();
+  KeyCap& key = object.Add<KeyCap>();
   key.control = control;
   key.click = theme.click;
   key.tintsIcon_ = face.tintsIcon;
@@ -128,7 +128,7 @@ Button& ToyButton(Object& parent, std::string name, const Place& place, const Fa
   return button;
 }
 
-Key& KeyOf(const Control& control) { return *control.Get<Key>(); }
+KeyCap& KeyOf(const Control& control) { return *control.Get<KeyCap>(); }
 
 Button& BareButton(Object& parent, std::string name, const Place& place, const Theme& theme) {
   Object& object = NewBox(parent, std::move(name), place);

@@ -22,7 +22,7 @@ struct Face {
 
 // Makes the control on its object feel like a key: its top sinks and it clicks in the frame of a press, and it pales
 // while it is not interactable.
-class Key : public engine::Component {
+class KeyCap : public engine::Component {
  public:
   engine::Handle<engine::Control> control;
   engine::Handle<engine::Image> base;
@@ -35,7 +35,7 @@ class Key : public engine::Component {
   void SetTone(Tone tone);
 
  private:
-  friend Key& MakeKey(engine::Control& control, const Face& face, const Theme& theme);
+  friend KeyCap& MakeKey(engine::Control& control, const Face& face, const Theme& theme);
 
   void OnEnabled() override { Refresh(); }
   void OnLateFrame() override;
@@ -52,10 +52,10 @@ engine::Button& ToyButton(engine::Object& parent, std::string name, const engine
                           const Theme& theme = {});
 
 // The parts of a toy button, for changing its text, icon or tone.
-Key& KeyOf(const engine::Control& control);
+KeyCap& KeyOf(const engine::Control& control);
 
 // Dresses any control, such as a toggle, as a toy button.
-Key& MakeKey(engine::Control& control, const Face& face, const Theme& theme);
+KeyCap& MakeKey(engine::Control& control, const Face& face, const Theme& theme);
 
 // A button with no picture of its own. Whatever is put under it shrinks a little while it is pressed.
 engine::Button& BareButton(engine::Object& parent, std::string name, const engine::Place& place,

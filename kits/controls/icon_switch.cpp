@@ -17,7 +17,7 @@ class SwitchLamp : public Component {
     const bool on = isOn_();
     if (shown_ == on) return;
     shown_ = on;
-    const Handle<hub::look::Key> key = Get<hub::look::Key>();
+    const Handle<KeyCap> key = Get<KeyCap>();
     key->icon->art = Art::Load(on ? face_.onIcon : face_.offIcon);
     key->SetTone(on ? onTone_ : offTone_);
   }
