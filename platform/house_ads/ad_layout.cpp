@@ -22,6 +22,7 @@ constexpr float kVideoSeconds = 3;
 constexpr float kEaseInSeconds = 0.2f;
 constexpr float kRaysTurnSeconds = 40;
 constexpr float kBobSeconds = 0.9f;
+constexpr float kPressedScale = 0.96f;
 
 TextStyle Title(float size, Color color, Align align = Align::Center) {
   return {.font = Font::Title(), .size = size, .color = color, .align = align};
@@ -69,17 +70,16 @@ Object& Poster(Object& canvas, const Promo& promo, const Translate& translate, f
       .Owner();
 }
 
-// A button that sinks while it is held.
-class CloseButton : public Button {
-  void OnFrame() override { Owner().SetLocalScale(IsPressed() ? 0.96f : 1.f); }
-};
-
 void AddCloseButton(Object& card, AdPlayer& player, const std::string& label, Color face, const TextStyle& style) {
   Object& button = NewImage(card, "AdClose", Place::Against(anchor::kBottom, {0, 58}, {888, 156}),
                             {.color = face, .cornerRadius = 48, .lip = 12})
                        .Owner();
   NewText(button, "Label", Place::Fill({.left = 32, .bottom = 12, .right = 32}), label, style);
-  button.Add<CloseButton>().clicked.Add(player, &AdPlayer::Close);
+
+  Button& close = button.Add<Button>();
+  close.pressed.Add(close, [&button] { button.SetLocalScale(kPressedScale); });
+  close.released.Add(close, [&button] { button.SetLocalScale(1.f); });
+  close.clicked.Add(player, &AdPlayer::Close);
 }
 
 }  // namespace

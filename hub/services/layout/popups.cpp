@@ -53,7 +53,8 @@ MoreGameItem& MoreGameEntry(Object& entry) {
   Object& card = Card(button.Owner(), "Card", Place::Fill(), color).Owner();
   Object& disc = Pill(card, "Disc", Place::Against(anchor::kTop, {0, -30}, Vec2(272)), kInk.WithAlpha(0.82f)).Owner();
   item.gameIconImage = NewImage(disc, "Icon", Place::Centered(Vec2(232)), {.keepAspect = true});
-  item.gameNameText = Label(card, "Name", Place::Against(anchor::kBottom, {0, 36}, {kEntrySize.x - 36, 84}), "");
+  item.gameNameText =
+      Title(card, "Name", Place::Against(anchor::kBottom, {0, 36}, {kEntrySize.x - 36, 84}), "", kInk, 52);
   item.gameNameText->tags = false;
   return item;
 }

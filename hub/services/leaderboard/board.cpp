@@ -36,9 +36,9 @@ std::string DisplayName(std::string_view userId) {
 }
 
 std::optional<std::string> AvatarPath(std::string_view displayName) {
-  const std::string_view last = LastCharacter(displayName);
+  const std::string last = LastCharacter(displayName);
   if (last.empty() || last == "/" || last == "." || last.front() == '\0') return std::nullopt;
-  return "Avatars/avatar" + std::string(last);
+  return "Avatars/avatar" + last;
 }
 
 }  // namespace hub::Leaderboard

@@ -15,7 +15,7 @@ constexpr float kPulseSeconds = 0.8f;
 void MoreGameItem::FillData(engine::Art image, std::string name, std::string url) {
   gameIconImage->art = std::move(image);
   gameNameText->text = std::move(name);
-  gameNameText->font = GameMultiLang::LoadFont();
+  gameNameText->SetTypeface(GameMultiLang::LoadFont());
   moreGameUrl = std::move(url);
 }
 

@@ -40,10 +40,11 @@ void RunningHub::Launch(const std::function<void()>& prepare) {
   if (app) app->Quit();
   app.reset();
   services = platform::MakeDesktopServices(
-      settings,
-      {.dataFolder = dataFolder_, .openLink = [this](const std::string& url) { openedLinks.push_back(url); }});
+      settings, {.dataFolder = dataFolder_, .adScreen = adScreen, .openLink = [this](const std::string& url) {
+                   openedLinks.push_back(url);
+                 }});
 
-  const GameEntry game{"WingHoop", {{"WingHoop", [this] { buildGame(); }}}};
+  const GameEntry game{"WingHoop", {{"WingHoop", [this] { buildGame(); }}}, creditReward};
   app = std::make_unique<engine::Engine>(engine::Setup{.scenes = Install({{game}, services.get()}),
                                                        .takeAnswers = [this] { services->answers.Deliver(); },
                                                        .dataFolder = dataFolder_});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/frame/engine.h"
+#include "platform/desktop/ad_screen.h"
 #include "platform/services.h"
 
 namespace hub {
@@ -33,6 +34,8 @@ class RunningHub : public testing::Test {
 
   platform::Settings settings;
   std::function<void()> buildGame = [] {};
+  std::function<bool(int amount)> creditReward;
+  std::shared_ptr<platform::AdScreen> adScreen;
   std::vector<std::string> openedLinks;
   std::vector<std::string> errors;  // A test that expects some takes them out.
 
