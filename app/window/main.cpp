@@ -1,0 +1,75 @@
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "app/app.h"
+#include "app/data_lock.h"
+#include "app/window/frame_pacer.h"
+#include "app/window/options.h"
+#include "app/window/window_events.h"
+#include "engine/frame/lifecycle.h"
+
+namespace app {
+namespace {
+
+constexpr int kLooksPerSecondWhileHidden = 10;
+
+std::atomic<bool> stopAsked = false;
+
+void HandleSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopAsked = true; });
+  // A closed pipe or a file size limit shows as a failed write, which is logged, instead of ending the app.
+  for (const int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
+}
+
+void RunFrames(engine::Display& display, engine::Engine& engine) {
+  WindowEvents events(display, engine);
+  FramePacer pacer;
+  while (!engine.HasQuit() && !stopAsked) {
+    const int rate = events.IsWindowHidden() ? kLooksPerSecondWhileHidden : engine::lifecycle::FrameRate();
+    const float seconds = pacer.WaitForFrame(rate);
+    events.TakeAll();
+    if (events.IsWindowHidden()) continue;
+
+    display.FollowWindow();
+    engine.RunFrame(seconds, engine::Drawing::Draw);
+    display.Present();
+  }
+  engine.Quit();
+}
+
+void Run(const Options& options) {
+  HandleSignals();
+  auto settings = options.settingsFile.empty() ? platform::Settings{} : platform::LoadSettings(options.settingsFile);
+  const DataLock lock(options.dataFolder);
+  engine::Display display({
+      .title = "Ludomax",
+      .size = options.size.value_or(kDefaultWindowSize),
+      .shrinkToFitDesktop = !options.size,
+  });
+  App app({
+      .settings = std::move(settings),
+      .desktop = {.dataFolder = options.dataFolder, .adScreen = NewAdScreen()},
+      .seed = std::random_device()(),
+      .followsTimeZone = true,
+      .playsSound = true,
+      .displayRefreshRate = display.RefreshRate(),
+  });
+  RunFrames(display, app.Engine());
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int count, char** arguments) {
+  const app::Options options = app::ReadOptions(count, arguments);
+  if (options.exitCode) return *options.exitCode;
+  try {
+    app::Run(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "ludomax: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
