@@ -41,6 +41,4 @@ App::App(const Setup& setup)
   engine_.LoadFirstScene();
 }
 
-std::shared_ptr<platform::AdScreen> NewAdScreen() { return nullptr; }
-
 }  // namespace app

@@ -44,7 +44,8 @@ void Showpiece(Object& stage, const Promo& promo) {
            {.color = kWhite.WithAlpha(0.16f), .cornerRadius = kRound});
   NewImage(stage, "Disc", Place::Centered(Vec2(640), centre),
            {.color = promo.base.Lighter(0.14f), .cornerRadius = kRound});
-  Image& icon = NewImage(stage, "Icon", Place::Centered(Vec2(600), centre - Vec2(0, 12)), {.art = promo.icon});
+  Image& icon =
+      NewImage(stage, "Icon", Place::Centered(Vec2(600), centre - Vec2(0, 12)), {.art = Art::Load(promo.icon)});
   SlideTo(icon.Get<Box>(), centre + Vec2(0, 20), kBobSeconds).Ease(Ease::InOutSine).RealTime().PingPong();
 }
 
@@ -92,7 +93,7 @@ void LayOutBanner(Object& canvas, const Promo& promo, const Translate& translate
   Object& tile = NewImage(strip, "Tile", Place::Against(anchor::kLeft, {14, 0}, Vec2(104)),
                           {.color = promo.base.Lighter(0.1f), .cornerRadius = 26})
                      .Owner();
-  NewImage(tile, "Icon", Place::Centered(Vec2(92)), {.art = promo.icon});
+  NewImage(tile, "Icon", Place::Centered(Vec2(92)), {.art = Art::Load(promo.icon)});
   NewText(strip, "Title", Place::Against(anchor::kLeft, {142, 22}, {480, 60}), promo.title,
           Title(46, kWhite, Align::Left));
   NewText(strip, "Line", Place::Against(anchor::kLeft, {142, -28}, {480, 52}), translate("AD_IN_THE_BOX"),

@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "engine/render/art.h"
 
 namespace platform {
 
 // A game as a house ad shows it.
 struct Promo {
   std::string title;
-  engine::Art icon;
+  std::string icon;  // A resource path.
   engine::Color base;
   engine::Color text;
 };

@@ -24,11 +24,11 @@ class Ads : public HubServices {
   static constexpr int kVideoFrames = 3 * kSecond + 5;
 
   Ads() {
-    adScreen = std::make_shared<platform::HouseAds>(
-        platform::HouseAds::Setup{.promos = [] { return std::vector<platform::Promo>{{.title = "Promo"}}; },
-                                  .translate = [](std::string_view key) { return Tr(key); },
-                                  .bannerOrder = CanvasOrder::kBanner,
-                                  .fullScreenOrder = CanvasOrder::kFullScreenAd});
+    adScreen = std::make_shared<platform::HouseAds>(platform::HouseAds::Setup{
+        .promos = [] { return std::vector<platform::Promo>{{.title = "Promo", .icon = "Icons/OrbMeld"}}; },
+        .translate = [](std::string_view key) { return Tr(key); },
+        .bannerOrder = CanvasOrder::kBanner,
+        .fullScreenOrder = CanvasOrder::kFullScreenAd});
     creditReward = [this](int amount) {
       if (walletLives) coins += amount;
       return walletLives;
