@@ -35,7 +35,9 @@ struct Lighting {
 // Looks along its object's forward and fills the screen.
 class Camera : public Component {
  public:
-  // The live camera of the lowest order.
+  Camera();
+
+  // The switched-on camera of the lowest order. It can be found while the scene is still waking.
   static Handle<Camera> Main();
 
   bool orthographic = true;

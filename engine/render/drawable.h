@@ -26,8 +26,17 @@ class Drawable : public Component, public Tintable {
   virtual void Draw(Painter& painter) const = 0;
 
  protected:
+  // Whoever overrides these calls them too.
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  friend class Stage;
+
+  static std::uint64_t NextSerial();
+
+  std::uint64_t serial_ = NextSerial();  // rises in order of creation
+  std::optional<std::size_t> stageIndex_;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ struct Paint {
   float cornerRadius = 0;  // half the shorter side or more makes a pill or a disc
   float lip = 0;           // a darker band along the bottom, within the rectangle
   float stroke = 0;        // above 0, only an outline this wide is painted
-  float softness = 0;      // blurs the edge over this width, for glows and shadows
+  float softness = 0;      // blurs the edge over this width, half of it outside, for glows and shadows
 
   Insets slice;          // the art's borders that do not stretch, in the art's units
   float sliceScale = 1;  // the length of one such unit

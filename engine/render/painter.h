@@ -9,6 +9,9 @@
 
 namespace engine {
 
+struct Material;
+struct MeshData;
+
 // A piece of a texture, valid for the frame being drawn. uv.min is the picture's bottom left corner.
 struct Patch {
   std::uint32_t texture = 0;
@@ -44,6 +47,8 @@ class Painter {
   // Three vertices to a triangle, or four to a quad, going round it.
   virtual void Triangles(const Patch& patch, std::span<const Vertex> vertices, Blend blend = Blend::Normal) = 0;
   virtual void Quads(const Patch& patch, std::span<const Vertex> vertices, Blend blend = Blend::Normal) = 0;
+  // The one thing that is lit. It needs a camera's light, so other painters leave it out.
+  virtual void Solid(const MeshData& /*mesh*/, const Material& /*material*/) {}
 
   // Plain white when there is no art.
   virtual Patch PatchOf(const Art& art, Vec2 pixels) = 0;

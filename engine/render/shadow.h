@@ -20,7 +20,13 @@ class Shadow : public Drawable {
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter) const override;
+
+ private:
+  float HeightAboveGround(const Mat4& pose) const;
+  Mat4 OnGround(const Mat4& pose) const;
+  float Softness() const;
 };
 
 }  // namespace engine

@@ -17,7 +17,11 @@ class Sprite : public Drawable, public Paint {
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
   Bounds LocalBounds() const override;
+  Bounds WorldBounds() const override;
   void Draw(Painter& painter) const override;
+
+ private:
+  Rect Area() const { return {-pivot * size, (1.f - pivot) * size}; }
 };
 
 }  // namespace engine

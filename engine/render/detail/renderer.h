@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/detail/atlas.h"
+#include "engine/render/detail/stage.h"
+
+namespace engine {
+
+class MeshShader;
+class View;
+
+// Turns the stage into a picture. It needs a current OpenGL context.
+class Renderer {
+ public:
+  void Resize(glm::ivec2 size);
+  // For moments when a pause goes unnoticed: forgets old pictures now, if there might be need to later.
+  void MakeRoom();
+
+  void Draw(const Stage& stage);
+  void DrawReferenceFrame();
+  int DrawCalls() const { return drawCalls_; }
+  const Device& GetDevice() const { return device_; }
+
+ private:
+  // A drawable that a camera sees.
+  struct Item {
+    const Stage::Entry* entry;
+    int sortLayer;
+    int order;
+    float depth;
+    bool polished;
+  };
+
+  void Record(const Stage& stage);
+  void RecordCamera(const Stage& stage, const Camera& camera, const Sky& sky);
+  void Gather(const Stage& stage, const Camera& camera, const View& view, const MeshShader& meshShader);
+
+  Device device_;
+  Atlas atlas_{device_};
+  DrawList list_;
+  std::vector<Item> opaque_;
+  std::vector<Item> layered_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

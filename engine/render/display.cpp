@@ -1,0 +1,150 @@
+#include "engine/render/display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/render/detail/renderer.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{135, 240};
+// Leaves room for the window's frame.
+constexpr float kMostShareOfDesktop = 0.92f;
+
+Display* current = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) { throw DisplayError(fmt::format("{} ({})", what, SDL_GetError())); }
+
+// SDL's video, for as long as this lives.
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+
+    // Finding no display, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || !*asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw DisplayError("There is no display to open a window on");
+    }
+  }
+  ~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  Video(const Video&) = delete;
+};
+
+glm::ivec2 ShrunkToFitDesktop(glm::ivec2 size) {
+  SDL_Rect desktop{};
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kMostShareOfDesktop / Vec2(size);
+  return glm::round(Vec2(size) * std::min({room.x, room.y, 1.f}));
+}
+
+SDL_Window* OpenWindow(const Display::Options& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const bool shrinks = options.shrinkToFitDesktop && !options.offscreen;
+  const glm::ivec2 size = shrinks ? ShrunkToFitDesktop(options.size) : options.size;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) Fail("A window for OpenGL ES 3 cannot be opened");
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("OpenGL ES 3 is not available");
+  SDL_GL_SetSwapInterval(0);
+  return context;
+}
+
+}  // namespace
+
+struct Display::State {
+  explicit State(const Options& options)
+      : offscreen(options.offscreen),
+        video(options.offscreen),
+        window(OpenWindow(options), SDL_DestroyWindow),
+        context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+
+  bool offscreen;
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  Renderer renderer;
+
+  // A dense display has more pixels than the window has points.
+  glm::ivec2 points{1};
+  glm::ivec2 pixels{1};
+  glm::ivec2 pictureCorner{0};
+};
+
+Display::Display(const Options& options) {
+  if (current) throw std::logic_error("a display is open already");
+  state_ = std::make_unique<State>(options);
+  current = this;
+  FollowWindow();
+}
+
+Display::~Display() {
+  Finish();
+  current = nullptr;
+  FitScreenTo({screen::kWidth, screen::kLeastHeight});
+}
+
+Display* Display::Current() { return current; }
+
+void Display::FollowWindow() {
+  State& state = *state_;
+  SDL_GetWindowSize(state.window.get(), &state.points.x, &state.points.y);
+  SDL_GL_GetDrawableSize(state.window.get(), &state.pixels.x, &state.pixels.y);
+  state.points = glm::max(state.points, 1);
+  state.pixels = glm::max(state.pixels, 1);
+  FitScreenTo(state.pixels);
+
+  const Vec2 scales = Vec2(state.pixels) / screen::Size();
+  const glm::ivec2 picture = glm::max(glm::round(screen::Size() * std::min(scales.x, scales.y)), 1.f);
+  state.pictureCorner = (state.pixels - picture) / 2;
+  state.renderer.Resize(picture);
+}
+
+Vec2 Display::ToScreen(Vec2 windowPoint) const {
+  const Vec2 points = state_->points;
+  const Vec2 pixel = Vec2(windowPoint.x, points.y - windowPoint.y) * Vec2(state_->pixels) / points;
+  return (pixel - Vec2(state_->pictureCorner)) * screen::Size() / Vec2(state_->renderer.GetDevice().TargetSize());
+}
+
+Vec2 Display::WindowSize() const { return state_->points; }
+
+int Display::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(state_->window.get()), &mode) == 0;
+  return known ? mode.refresh_rate : 0;
+}
+
+void Display::Present() {
+  if (state_->offscreen) return;
+  state_->renderer.GetDevice().CopyToWindow(state_->pictureCorner);
+  SDL_GL_SwapWindow(state_->window.get());
+}
+
+void Display::Finish() { glFinish(); }
+int Display::DrawCalls() const { return state_->renderer.DrawCalls(); }
+void Display::DrawReferenceFrame() { state_->renderer.DrawReferenceFrame(); }
+Renderer& Display::GetRenderer() { return state_->renderer; }
+
+}  // namespace engine
