@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/render/detail/renderer.h"
 #include "engine/render/screen.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr glm::ivec2 kSmallestWindow{135, 240};
 // Leaves room for the window's frame.
 constexpr float kMostShareOfDesktop = 0.92f;
+
+constexpr int kFreedBytesKept = 16 << 20;
+constexpr int kSmallestMappedBlock = 1 << 20;
 
 Display* current = nullptr;
 
@@ -41,6 +45,13 @@ class Video {
   }
   Video(const Video&) = delete;
 };
+
+// A software rasteriser takes and frees megabytes in every frame. Handing them back to the system each time doubles
+// what a triangle costs.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, kFreedBytesKept);
+  mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+}
 
 glm::ivec2 ShrunkToFitDesktop(glm::ivec2 size) {
   SDL_Rect desktop{};
@@ -95,6 +106,7 @@ struct Display::State {
 
 Display::Display(const Options& options) {
   if (current) throw std::logic_error("a display is open already");
+  KeepFreedMemory();
   state_ = std::make_unique<State>(options);
   current = this;
   FollowWindow();
