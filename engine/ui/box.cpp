@@ -1,5 +1,6 @@
 #include "engine/ui/box.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/parts.h"
 
@@ -60,7 +61,12 @@ void Box::PlaceIn(const Rect& surroundings) {
   if (placed_ && placed_->offset == offset && placed_->parent == object.Parent()) {
     offset += Vec2(position) - placed_->position;
   }
-  object.SetLocalPosition({AnchorIn(surroundings) + offset, position.z});
+  const Vec2 point = AnchorIn(surroundings) + offset;
+  if (PartOf<Canvas>(object) && !PartAbove<Box>(object)) {
+    object.SetPosition2D(point);  // it covers the screen wherever its parent stands
+  } else {
+    object.SetLocalPosition({point, position.z});
+  }
   placed_ = {object.LocalPosition(), offset, object.Parent()};
 }
 
