@@ -57,8 +57,10 @@ Vec2 Box::AnchorIn(const Rect& surroundings) const {
 void Box::PlaceIn(const Rect& surroundings) {
   Object& object = Owner();
   const Vec3 position = object.LocalPosition();
-  // Where both the object and the offset were changed, the offset decides.
-  if (placed_ && placed_->offset == offset && placed_->parent == object.Parent()) {
+  // A move of the object itself is taken up, unless the offset was changed as well.
+  if (!placed_) {
+    if (object.Parent() && Vec2(position) != Vec2(0)) offset = Vec2(position) - AnchorIn(surroundings);
+  } else if (placed_->offset == offset && placed_->parent == object.Parent()) {
     offset += Vec2(position) - placed_->position;
   }
   const Vec2 point = AnchorIn(surroundings) + offset;

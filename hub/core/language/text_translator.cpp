@@ -12,7 +12,7 @@ void TextTranslator::OnStart() {
 void TextTranslator::Apply() {
   const auto text = Get<engine::Text>();
   if (translate) text->text = GameMultiLang::GetTraduction(key);
-  text->font = GameMultiLang::LoadFont();
+  text->SetTypeface(GameMultiLang::LoadFont());
 }
 
 void StyledTextTranslator::OnStart() {

@@ -34,7 +34,7 @@ void OpenInStoreApp(const platform::Intent& intent) {
 }  // namespace
 
 void SceneLoader::OnStart() {
-  headerTitleText->font = GameMultiLang::LoadFont();
+  headerTitleText->SetTypeface(GameMultiLang::LoadFont());
   LoadMenu();
 }
 
@@ -94,7 +94,7 @@ void SceneLoader::ActiveMenu() {
   LeaderBoardBtn->SetActive(inGame);
   moreGamesBtn->SetActive(false);
   headerTitleText->Owner().SetActive(inGame);
-  headerTitleText->font = GameMultiLang::LoadFont();
+  headerTitleText->SetTypeface(GameMultiLang::LoadFont());
   AudioManager::Instance->backgroundMusic->muted = !inGame;
   if (inGame) {
     EnterGameMode();

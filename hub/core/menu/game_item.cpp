@@ -20,7 +20,7 @@ void GameItem::OnStart() {
 
   GameDataCard& registry = Registry();
   const GameData* entry = registry.DataKeeper.Find(gameName);
-  bestScoreCounterText->font = GameMultiLang::LoadFont();
+  bestScoreCounterText->SetTypeface(GameMultiLang::LoadFont());
   bestScoreCounterText->text = CounterText(entry ? entry->BestScore : 0);
   bestScoreCounterText->color = textGameColor;
   cardHeader->color = baseGameColor;

@@ -1,3 +1,4 @@
+#include "engine/scene/spawn.h"
 #include "engine/ui/arrangement.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/inspect.h"
@@ -28,6 +29,9 @@ TEST_F(Controls, MovingTheObjectMovesItsBox) {
   EXPECT_EQ(coin.Get<Box>()->offset, Vec2(100, 200) - kMiddle);
   coin.Get<Box>()->MoveTo({7, 8});
   EXPECT_EQ(RectOf(coin).Center(), Vec2(7, 8));
+
+  Object& copy = Spawn([](Object& blank) { blank.Add<Box>(); }, {.parent = sheet, .position = Vec3(30, 40, 0)});
+  EXPECT_EQ(RectOf(copy).Center(), Vec2(30, 40));
 }
 
 TEST_F(Controls, AGridGrowsAroundItsActiveChildren) {
