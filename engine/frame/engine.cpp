@@ -36,7 +36,8 @@ Engine::State& Running() {
 }  // namespace
 
 struct Engine::State {
-  explicit State(Setup given) : setup(std::move(given)), director(setup.scenes) {}
+  explicit State(Setup given)
+      : setup(std::move(given)), director(setup.scenes, [this] { Tell(&System::OnSceneChange); }) {}
 
   template <class... Args>
   void Tell(void (System::*hook)(Args...), Args... args) {

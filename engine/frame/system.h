@@ -26,6 +26,9 @@ class System : public Tracked {
   virtual void Draw() {}
   virtual void EndFrame() {}
 
+  // After the old scene is gone and before the new one is built.
+  virtual void OnSceneChange() {}
+
   // After the components have been told.
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnPause(bool /*paused*/) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
 
 // What 2D and 3D physics have in common.
@@ -9,6 +11,12 @@
 // except teleports. Disabling or destroying a collider reports no trigger end; solid contacts always report their end.
 namespace engine {
 
+namespace physics {
+class Figure;
+class Presence;
+class Space;
+}  // namespace physics
+
 enum class BodyKind {
   Static,
   Kinematic,  // moved by its object or its velocity, and never pushed
@@ -17,14 +25,32 @@ enum class BodyKind {
 
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   bool isTrigger = false;
   float friction = 0.4f;
   float bounciness = 0;  // of two colliders, the bouncier decides
 
   bool HasTag(std::string_view tag) const { return Owner().tag == tag; }
-  virtual Bounds WorldBounds() const = 0;
+  Bounds WorldBounds() const;
   // The object of its body or, without one, its own.
-  virtual Object& BodyObject() const = 0;
+  Object& BodyObject() const;
+
+ protected:
+  explicit Collider(physics::Space& space);
+  void ShapeChanged();
+
+ private:
+  friend class physics::Presence;
+
+  // Null if the shape is empty or not finite.
+  virtual std::shared_ptr<const physics::Figure> MakeFigure(Vec3 scale) const = 0;
+
+  void OnEnabled() final;
+  void OnDisabled() final;
+  void OnDestroyed() final;
+
+  std::unique_ptr<physics::Presence> presence_;
 };
 
 struct Contact {

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
 // Physics in the x-y plane. It ignores z and keeps it.
@@ -38,29 +39,24 @@ class Collider2D : public Collider {
  public:
   explicit Collider2D(Shape2D shape);
 
-  const Shape2D& Shape() const;
+  const Shape2D& Shape() const { return shape_; }
   void SetShape(Shape2D shape);
 
-  Bounds WorldBounds() const override;
-  Object& BodyObject() const override;
+ private:
+  std::shared_ptr<const physics::Figure> MakeFigure(Vec3 scale) const override;
+
+  Shape2D shape_;
 };
 
 // Disabling it takes it and its colliders out of the simulation and keeps its velocities. Setting its object's pose
 // moves it there.
-class Body2D : public Component {
+// Mass, gravity scale, drag and kind are in physics::Body.
+class Body2D : public physics::Body {
  public:
   explicit Body2D(BodyKind kind = BodyKind::Dynamic);
 
-  float mass = 1;
   float inertia = 0;  // 0 takes it from the colliders, or from a unit disc when they give none
-  float gravityScale = 1;
-  float drag = 0;  // rates per second
-  float angularDrag = 0.05f;
   bool locksRotation = false;
-
-  BodyKind Kind() const;
-  // Leaving Dynamic clears the velocities.
-  void SetKind(BodyKind kind);
 
   Vec2 Velocity() const;
   void SetVelocity(Vec2 velocity);
@@ -77,6 +73,10 @@ class Body2D : public Component {
 
   // Takes effect in the coming step, unless a teleport cancels it.
   void TurnTo(float degrees);
+
+ private:
+  Freedom Freedoms() const override;
+  float AuthoredInertia() const override { return inertia; }
 };
 
 // While enabled, holds its object's body at a fixed distance from a point of the world.
@@ -84,6 +84,10 @@ class DistanceJoint2D : public Component {
  public:
   Vec2 worldAnchor{0};
   float distance = 1;
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 namespace physics2d {

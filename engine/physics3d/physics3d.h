@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -44,11 +45,13 @@ class Collider3D : public Collider {
  public:
   explicit Collider3D(Shape3D shape);
 
-  const Shape3D& Shape() const;
+  const Shape3D& Shape() const { return shape_; }
   void SetShape(Shape3D shape);
 
-  Bounds WorldBounds() const override;
-  Object& BodyObject() const override;
+ private:
+  std::shared_ptr<const physics::Figure> MakeFigure(Vec3 scale) const override;
+
+  Shape3D shape_;
 };
 
 struct AxisLocks {
@@ -60,20 +63,13 @@ struct AxisLocks {
 inline constexpr AxisLocks kAllAxes{true, true, true};
 
 // Setting its object's pose moves it there.
-class Body3D : public Component {
+// Mass, gravity scale, drag and kind are in physics::Body.
+class Body3D : public physics::Body {
  public:
   explicit Body3D(BodyKind kind = BodyKind::Dynamic);
 
-  float mass = 1;
-  float gravityScale = 1;
-  float drag = 0;  // rates per second
-  float angularDrag = 0.05f;
   AxisLocks positionLocks;
   AxisLocks rotationLocks;
-
-  BodyKind Kind() const;
-  // Leaving Dynamic clears the velocities.
-  void SetKind(BodyKind kind);
 
   Vec3 Velocity() const;
   void SetVelocity(Vec3 velocity);
@@ -89,6 +85,9 @@ class Body3D : public Component {
   void AddAngularImpulse(Vec3 impulse);
   // A force away from the centre that fades to nothing at the radius, aimed as if the centre lay `lift` lower.
   void AddExplosionForce(float force, Vec3 center, float radius, float lift = 0);
+
+ private:
+  Freedom Freedoms() const override;
 };
 
 namespace physics3d {

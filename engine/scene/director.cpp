@@ -27,7 +27,10 @@ SceneLoad RequestByName(std::string_view name, int framesToWait) {
 
 }  // namespace
 
-Director::Director(std::vector<SceneEntry> scenes) : scenes_(std::move(scenes)) { current = this; }
+Director::Director(std::vector<SceneEntry> scenes, std::function<void()> betweenScenes)
+    : scenes_(std::move(scenes)), betweenScenes_(std::move(betweenScenes)) {
+  current = this;
+}
 
 Director::~Director() { current = nullptr; }
 
@@ -60,6 +63,7 @@ void Director::EndFrame() {
   world.Bury();
   // Whatever the old scene asked for while it was being torn down dies with it.
   change_.reset();
+  betweenScenes_();
 
   active_ = change.index;
   Guarded(nullptr, [this] {

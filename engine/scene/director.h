@@ -11,7 +11,7 @@ namespace engine {
 // Keeps the list of scenes and carries out changes between them. For the engine's own use.
 class Director {
  public:
-  explicit Director(std::vector<SceneEntry> scenes);
+  Director(std::vector<SceneEntry> scenes, std::function<void()> betweenScenes);
   ~Director();
   static Director& Current();
 
@@ -31,6 +31,7 @@ class Director {
   };
 
   std::vector<SceneEntry> scenes_;
+  std::function<void()> betweenScenes_;
   int active_ = -1;
   std::optional<Change> change_;
 };
