@@ -74,7 +74,7 @@ void Header(SceneLoader& loader) {
   HeaderShadow(bar);
 
   const Place between = Place::Fill({.left = kHeaderButtonSize.x, .right = kHeaderButtonSize.x});
-  loader.headerTitleText = look::Label(bar, "Title", between, "", look::kInk, kHeaderTitleSize);
+  loader.headerTitleText = look::Title(bar, "Title", between, "", look::kInk, kHeaderTitleSize);
   canvas.Owner().Add<HeaderTabCanvas>().headerTitleText = loader.headerTitleText;
 
   loader.menuSprite = HeaderButton(bar, "HeaderBack", anchor::kLeft, look::icon::kBack, loader, &SceneLoader::ExitBTN);

@@ -168,7 +168,7 @@ void SceneLoader::ShowGameTitle() {
   LeaderBoardBtn->SetActive(true);
 }
 
-void SceneLoader::SetTitle(std::string_view key) { headerTitleText->text = fmt::format("<b>{}</b>", Tr(key)); }
+void SceneLoader::SetTitle(std::string_view key) { headerTitleText->text = Tr(key); }
 
 void SceneLoader::MoreGames() {
   switch (GameMultiLang::currentAppStore) {

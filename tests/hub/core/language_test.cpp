@@ -1,6 +1,5 @@
 #include "engine/scene/find.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/inspect.h"
 #include "hub/core/language/game_multi_lang.h"
 #include "hub/core/language/lang_drop_down.h"
 #include "hub/core/language/tr.h"
@@ -54,13 +53,7 @@ TEST_F(Languages, TheDropdownSwitchesMenuAndHeaderAndIsRemembered) {
   const std::string persianScore = "0 :\uFEAF\uFE8E\uFBFF\uFE98\uFEE3\uFE8D";
   Launch();
   Tap("Language");
-  Step(20);
-  for (const engine::SeenText& seen : engine::VisibleTexts()) {
-    if (seen.text == Chooser().options[1]) {
-      TapAt(seen.rect.Center());
-      break;
-    }
-  }
+  Tap(Tr("LANGUAGE_FA"));
   Step();
   EXPECT_THAT(Texts(), Contains(persianScore));
   OpenGame();
