@@ -22,6 +22,9 @@ constexpr std::size_t kBoardRows = 50;
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kWeek = 7 * kDay;
 
+const HttpAnswer kSaved{true, R"({"saved":true})"};
+const HttpAnswer kNothingToSave{true, R"({"saved":false})"};
+const HttpAnswer kNotSaved{false, "The score could not be stored"};
 const HttpAnswer kBadRequest{false, "Bad request"};
 
 std::string Field(const HttpFields& fields, std::string_view name) {
@@ -68,23 +71,31 @@ void Prune(std::vector<Run>& runs, int game, std::int64_t now) {
 
 std::shared_ptr<const HttpCall> LocalLeaderboard::Send(const HttpRequest& request) {
   journal_.Record("local leaderboard {}", request.Describe());
-  const HttpAnswer answer = request.path == kSubmitPath ? Submit(request) : Fetch(request);
   const auto call = std::make_shared<HttpCall>();
-  answers_.Post([call, answer] { call->answer = answer; });
+  const Reply reply = [this, call](const HttpAnswer& answer) {
+    answers_.Post([call, answer] { call->answer = answer; });
+  };
+  if (request.path == kSubmitPath) {
+    Submit(request, reply);
+  } else {
+    reply(Fetch(request));
+  }
   return call;
 }
 
-HttpAnswer LocalLeaderboard::Submit(const HttpRequest& request) {
+void LocalLeaderboard::Submit(const HttpRequest& request, const Reply& reply) {
   const std::optional<int> game = LeadingNumber(Field(request.form, "game_setup_id"));
   const std::optional<int> score = LeadingNumber(Field(request.form, "score"));
-  if (!game || !score) return kBadRequest;
-  if (*score <= 0) return {true, R"({"saved":false})"};
+  if (!game || !score) return reply(kBadRequest);
+  if (*score <= 0) return reply(kNothingToSave);
 
   std::vector<Run>& runs = Runs();
   runs.insert(std::ranges::upper_bound(runs, *score, std::greater(), &Run::score), {*game, *score, Now()});
   Prune(runs, *game, Now());
-  if (!mayWrite_ || !WriteFile(file_, Json(runs).dump())) return {false, "The score could not be stored"};
-  return {true, R"({"saved":true})"};
+  if (!mayWrite_) return reply(kNotSaved);
+
+  if (writer_.joinable()) writer_.join();
+  writer_ = std::jthread([this, runs, reply] { reply(WriteFile(file_, Json(runs).dump()) ? kSaved : kNotSaved); });
 }
 
 HttpAnswer LocalLeaderboard::Fetch(const HttpRequest& request) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/answer_queue.h"
@@ -28,7 +29,9 @@ class LocalLeaderboard final : public Http {
   };
 
  private:
-  HttpAnswer Submit(const HttpRequest& request);
+  using Reply = std::function<void(const HttpAnswer&)>;
+
+  void Submit(const HttpRequest& request, const Reply& reply);
   HttpAnswer Fetch(const HttpRequest& request);
   std::vector<Run>& Runs();
   std::int64_t Now() const;
@@ -39,6 +42,7 @@ class LocalLeaderboard final : public Http {
   WallClock now_;
   std::optional<std::vector<Run>> runs_;  // Best first; read at first use.
   bool mayWrite_ = true;                  // False if an unusable file could not be set aside.
+  std::jthread writer_;                   // Syncing a file can take longer than a frame.
 };
 
 }  // namespace platform

@@ -43,7 +43,7 @@ void Showpiece(Object& stage, const Promo& promo) {
   NewImage(stage, "Halo", Place::Centered(Vec2(720), centre),
            {.color = kWhite.WithAlpha(0.16f), .cornerRadius = kRound});
   NewImage(stage, "Disc", Place::Centered(Vec2(640), centre),
-           {.color = promo.base.Lighter(0.14f), .cornerRadius = kRound});
+           {.color = promo.base.Lighter(0.18f), .cornerRadius = kRound});
   Image& icon =
       NewImage(stage, "Icon", Place::Centered(Vec2(600), centre - Vec2(0, 12)), {.art = Art::Load(promo.icon)});
   SlideTo(icon.Get<Box>(), centre + Vec2(0, 20), kBobSeconds).Ease(Ease::InOutSine).RealTime().PingPong();
@@ -54,16 +54,17 @@ Object& Poster(Object& canvas, const Promo& promo, const Translate& translate, f
   Group& fade = canvas.Add<Group>();
   fade.alpha = 0;
   FadeTo(fade, 1, kEaseInSeconds).RealTime();
-  NewImage(canvas, "Backdrop", Place::Fill(), {.color = promo.base, .bottomColor = promo.base.Darker(0.22f)})
+  NewImage(canvas, "Backdrop", Place::Fill(),
+           {.color = promo.base.Lighter(0.06f), .bottomColor = promo.base.Darker(0.08f)})
       .takesTouches = true;
 
   Object& stage = NewBox(canvas, "Stage", Place::Fill({.bottom = kMargin + cardHeight, .top = 120}));
   Showpiece(stage, promo);
   NewText(stage, "Title", Place::Centered({984, 170}, {0, -400}), promo.title, Title(128, promo.text));
 
-  AdMark(canvas, Place::Against(anchor::kTopLeft, {kMargin, -kMargin}, {132, 76}),
+  AdMark(canvas, Place::Against(anchor::kTopLeft, {kMargin, -kMargin}, {148, 80}),
          {.color = promo.text, .cornerRadius = 24}, Title(46, promo.base), translate);
-  NewText(canvas, "Maker", Place::Against(anchor::kTopRight, {-kMargin, -kMargin}, {700, 76}),
+  NewText(canvas, "Maker", Place::Against(anchor::kTopRight, {-kMargin, -kMargin}, {700, 80}),
           translate("AD_IN_THE_BOX"), Title(46, promo.text, Align::Right));
 
   return NewImage(canvas, "Card", Place::Against(anchor::kBottom, {0, kMargin}, {984, cardHeight}),
@@ -90,15 +91,16 @@ void LayOutBanner(Object& canvas, const Promo& promo, const Translate& translate
   Object& strip = NewImage(canvas, "Strip", Place::Against(anchor::kBottom, {0, 18}, {760, 132}),
                            {.color = kInk.WithAlpha(0.9f), .cornerRadius = 38})
                       .Owner();
+  NewImage(strip, "Rim", Place::Fill(), {.color = kWhite.WithAlpha(0.14f), .cornerRadius = 38, .stroke = 3});
   Object& tile = NewImage(strip, "Tile", Place::Against(anchor::kLeft, {14, 0}, Vec2(104)),
                           {.color = promo.base.Lighter(0.1f), .cornerRadius = 26})
                      .Owner();
   NewImage(tile, "Icon", Place::Centered(Vec2(92)), {.art = Art::Load(promo.icon)});
-  NewText(strip, "Title", Place::Against(anchor::kLeft, {142, 22}, {480, 60}), promo.title,
+  NewText(strip, "Title", Place::Against(anchor::kLeft, {142, 22}, {460, 60}), promo.title,
           Title(46, kWhite, Align::Left));
-  NewText(strip, "Line", Place::Against(anchor::kLeft, {142, -28}, {480, 52}), translate("AD_IN_THE_BOX"),
+  NewText(strip, "Line", Place::Against(anchor::kLeft, {142, -28}, {460, 52}), translate("AD_IN_THE_BOX"),
           {.size = 36, .color = kMist, .align = Align::Left});
-  AdMark(strip, Place::Against(anchor::kRight, {-28, 0}, {104, 60}), {.color = kMist, .cornerRadius = 18, .stroke = 3},
+  AdMark(strip, Place::Against(anchor::kRight, {-28, 0}, {116, 64}), {.color = kMist, .cornerRadius = 18, .stroke = 3},
          Title(36, kMist), translate);
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSpinnerDegreesPerFrame = 5;
 constexpr float kCheckmarkAlpha = 0.5f;
+constexpr float kBackgroundShade = 0.16f;
 constexpr std::size_t kLongestName = 40;
 constexpr std::size_t kLongestNumber = 11;
 
@@ -76,6 +77,7 @@ void LeaderboardCanvas::SetLeaderBoardColor() {
   const engine::Color text = Registry().GetActiveTextGameColor();
 
   Background->color = userBackImage->color = userRankText->color = base;
+  Background->bottomColor = base.Darker(kBackgroundShade);
   ContentBack->color = userScoreText->color = userNameText->color = userRankBackImage->color = text;
   for (const auto& label : Toggle) label->color = text;
   for (const auto& mark : Checkmark) mark->color = text.WithAlpha(kCheckmarkAlpha);

@@ -3,6 +3,7 @@
 #include "hub/core/registry/save_load_system.h"
 #include "hub/services/leaderboard/api_manager.h"
 #include "hub/services/leaderboard/leaderboard_canvas.h"
+#include "platform/desktop/https_client.h"
 #include "tests/hub/services/services_fixture.h"
 #include "tests/platform/support/loopback_server.h"
 
@@ -208,12 +209,26 @@ TEST_F(WebBoard, AnUnusableAnswerSaysSoForTwoSecondsAndLeavesNoOldScore) {
   }
 }
 
-TEST_F(WebBoard, AnUntrustedServerIsSentNothing) {
-  settings.caFile.clear();
+TEST_F(WebBoard, AnUntrustedOrWrongHostServerIsSentNothing) {
+  const LoopbackServer impostor("elsewhere.example");
+  settings.caFile = impostor.CertificateFile();
+  for (const LoopbackServer* peer : {&std::as_const(server), &impostor}) {
+    settings.leaderboard.host = peer->Host();
+    Play();
+    FinishRun(5);
+    TapAndLoad("HeaderLeaderboard");
+    EXPECT_THAT(Texts(), Contains("No Internet Connection"));
+    EXPECT_THAT(peer->Requests(), IsEmpty());
+  }
+}
+
+TEST_F(WebBoard, AHangEndsLikeALostConnection) {
   Play();
-  OpenOn({.body = BoardOf("me")});
+  services->leaderboard = std::make_unique<platform::HttpsClient>(
+      services->journal, services->answers,
+      platform::HttpsClient::Options{.caFile = settings.caFile, .timeout = std::chrono::milliseconds(200)});
+  OpenOn({.hangs = true});
   EXPECT_THAT(Texts(), Contains("No Internet Connection"));
-  EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 TEST_F(WebBoard, WhileAFetchHangsTheBoardWorksAndOnlyTheLatestAnswerCounts) {

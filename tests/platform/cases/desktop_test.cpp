@@ -100,6 +100,7 @@ TEST_F(Desktop, TheLocalBoardForgetsOnlyRunsThatNoPeriodCanShow) {
   now += 2 * 24h;
   Submit(832, 1);
 
+  services = Start();
   EXPECT_THAT(Board(832, "daily"), ElementsAre(1));
   EXPECT_EQ(Board(832, "all").back(), 111);
   EXPECT_EQ(nlohmann::json::parse(*ReadFile(folder / "leaderboard.json")).size(), 51);
