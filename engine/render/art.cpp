@@ -1,13 +1,30 @@
 #include "engine/render/art.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/render/detail/svg.h"
+#include "engine/render/release_unused.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
+namespace {
+
+auto& LoadedByPath() {
+  static std::map<std::string, Art, std::less<>> loaded;
+  return loaded;
+}
+
+}  // namespace
+
+// Art that is still in use lives on in its holders, and is recognised when it is loaded again.
+void ReleaseUnusedAssets() {
+  LoadedByPath().clear();
+  malloc_trim(0);
+}
 
 Art Art::Load(std::string_view path) {
   Art art = Find(path);
@@ -16,7 +33,7 @@ Art Art::Load(std::string_view path) {
 }
 
 Art Art::Find(std::string_view path) {
-  static std::map<std::string, Art, std::less<>> loaded;
+  auto& loaded = LoadedByPath();
   if (const auto known = loaded.find(path); known != loaded.end()) return known->second;
   auto svg = resources::Read(std::string(path) + ".svg");
   if (!svg) return {};

@@ -100,17 +100,17 @@ ChallengePanel& NewChallengePanel(const std::vector<ChallengeRow>& rows) {
 
   Object& list = look::PlayArea(panel.Background->Owner());
   look::EaseIn(list, 0.92f);
-  Column& column = list.Add<Column>();
-  column.spacing = Vec2(kRowGap);
-  column.alignment = anchor::kTop;
+  list.Add<Column>().spacing = Vec2(kRowGap);
   ChallengeHeading(list);
   for (const ChallengeRow& row : rows) NewChallengeRow(list, row);
   return panel;
 }
 
 RewardVideoButton& NewRewardButton(Object& parent, const Place& place, int count, std::string currency) {
+  // The key makes room for the text that it is built with; the button writes its own when it starts.
+  const std::string text = fmt::format("Get {} {}", count, currency);
   Button& button =
-      look::ToyButton(parent, "RewardVideo", place, {currency, look::icon::kVideo, GameTone()}, OverGameTheme());
+      look::ToyButton(parent, "RewardVideo", place, {text, look::icon::kVideo, GameTone()}, OverGameTheme());
   RewardVideoButton& reward = button.Owner().Add<RewardVideoButton>();
   reward.rewardCount = count;
   reward.rewardTypeText = std::move(currency);

@@ -58,7 +58,7 @@ void LanguageChooser(Object& bar) {
   Dropdown& dropdown = chooser.Add<Dropdown>();
   dropdown.options = {Tr("LANGUAGE_EN"), Tr("LANGUAGE_FA")};
   dropdown.caption = look::Label(chooser, "Caption", Place::Fill({.left = 24, .right = 76}), "", look::kInk, 46);
-  dropdown.listPaint = {.color = kWhite, .cornerRadius = 40};
+  dropdown.listPaint = {.color = kWhite, .cornerRadius = 40, .lip = look::kLip};
   dropdown.buildRow = LanguageRow;
   chooser.Add<LangDropDown>().myLangs = {"En", "Fa"};
 }

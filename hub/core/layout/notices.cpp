@@ -10,7 +10,8 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 kToastSize{760, 136};
-constexpr Vec2 kToastOffset{0, -look::kHeaderHeight - 110};
+// Low, where it hides no game's score.
+constexpr Vec2 kToastOffset{0, look::kBannerHeight + 110};
 constexpr float kToastInSeconds = 0.3f;
 constexpr float kToastOutSeconds = 0.2f;
 
@@ -48,7 +49,7 @@ void BuildToast() {
   Object& screen = NewCanvas("ToastCanvas", CanvasOrder::kMessages).Owner();
   ToastCanvas& toast = screen.Add<ToastCanvas>();
 
-  Object& body = NewBox(screen, "Toast", Place::At(anchor::kTop, kToastOffset, kToastSize));
+  Object& body = NewBox(screen, "Toast", Place::At(anchor::kBottom, kToastOffset, kToastSize));
   DropShadow(body, kToastSize.y / 2);
   toast.outline = look::Pill(body, "Outline", Place::Fill(), kWhite);
   toast.Background = look::Pill(body, "Background", Place::Fill({7, 7, 7, 7}), kWhite);

@@ -1,5 +1,6 @@
 #include "hub/core/menu/main_menu_controller.h"
 
+#include "engine/render/release_unused.h"
 #include "hub/core/loader/scene_loader.h"
 #include "hub/core/menu/scroller.h"
 #include "hub/core/registry/save_load_system.h"
@@ -12,7 +13,7 @@ void MainMenuController::OnWake() {
   if (!Instance) Instance = this;
 }
 
-void MainMenuController::OnStart() {}
+void MainMenuController::OnStart() { engine::ReleaseUnusedAssets(); }
 
 void MainMenuController::PlayGame(const std::string& gameName) {
   SceneLoader& loader = *SceneLoader::Instance;
