@@ -26,7 +26,7 @@ struct Fog {
 
 // One warm key light, and a fill that runs from the sky's colour above to the ground's below.
 struct Lighting {
-  Vec3 direction{0.35f, -0.85f, 0.4f};  // the way the light travels
+  Vec3 direction{0.2f, -0.84f, 0.5f};  // the way the light travels
   Color key{0.46f, 0.43f, 0.37f};
   Color skyFill{0.62f, 0.64f, 0.70f};
   Color groundFill{0.44f, 0.41f, 0.46f};

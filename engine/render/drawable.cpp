@@ -4,6 +4,10 @@
 
 namespace engine {
 
+Drawable::~Drawable() {
+  if (stageIndex_) SystemOf<Stage>().Remove(*this);
+}
+
 std::uint64_t Drawable::NextSerial() { return SystemOf<Stage>().NextSerial(); }
 
 bool Drawable::IsOnScreen() const { return SystemOf<Stage>().IsOnScreen(*this); }

@@ -11,6 +11,8 @@ class Painter;
 // them, sorted by layer, then order, then far to near, then creation.
 class Drawable : public Component, public Tintable {
  public:
+  ~Drawable() override;
+
   int sortLayer = 0;
   int order = 0;
   bool overModels = false;  // not hidden by models in front of it

@@ -11,9 +11,6 @@ constexpr int kSamples = 4;
 // Lets a shadow or a decal lie exactly on a model's face.
 constexpr float kDecalSlopeBias = -1;
 constexpr float kDecalBias = -8;
-// A software rasteriser sorts triangles on this thread and fills them on others. Handing them over in lots of this many
-// indices lets both work at once.
-constexpr std::uint32_t kIndicesWorthAFlush = 1500;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -90,16 +87,10 @@ void Device::Draw(const DrawList& list) {
   if (list.Batches().empty()) return;
 
   PointAt(list.Vertices().front());
-  std::uint32_t waiting = 0;
   for (const Batch& batch : list.Batches()) {
-    if (waiting > 0 && waiting + batch.indexCount > kIndicesWorthAFlush) {
-      glFlush();
-      waiting = 0;
-    }
     Apply(batch);
     glDrawRangeElements(GL_TRIANGLES, batch.firstVertex, batch.lastVertex, static_cast<GLsizei>(batch.indexCount),
                         GL_UNSIGNED_INT, &list.Indices()[batch.firstIndex]);
-    waiting += batch.indexCount;
   }
 }
 

@@ -48,7 +48,7 @@ void ListPainter::Polygons(const Patch& patch, std::span<const Vertex> vertices,
 }
 
 void ListPainter::Solid(const MeshData& mesh, const Material& material) {
-  if (meshShader_) meshShader_->Draw(mesh, material, pen_.Transform(), pen_.GetDepth());
+  if (meshPainter_) meshPainter_->Draw(mesh, material, pen_.Transform(), pen_.GetDepth());
 }
 
 Patch ListPainter::PatchOf(const Art& art, Vec2 pixels) {

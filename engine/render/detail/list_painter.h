@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/detail/filler.h"
-#include "engine/render/detail/mesh_shader.h"
+#include "engine/render/detail/mesh_painter.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -9,8 +9,8 @@ namespace engine {
 // Paints into the draw list, as seen in one view.
 class ListPainter final : public Painter {
  public:
-  ListPainter(DrawList& list, Atlas& atlas, const View& view, Vec2 targetSize, MeshShader* meshShader = nullptr)
-      : atlas_(atlas), view_(view), meshShader_(meshShader), pen_(list, view, targetSize), filler_(pen_, atlas) {}
+  ListPainter(DrawList& list, Atlas& atlas, const View& view, Vec2 targetSize, MeshPainter* meshPainter = nullptr)
+      : atlas_(atlas), view_(view), meshPainter_(meshPainter), pen_(list, view, targetSize), filler_(pen_, atlas) {}
 
   void SetDepth(Depth depth) { pen_.SetDepth(depth); }
 
@@ -35,7 +35,7 @@ class ListPainter final : public Painter {
 
   Atlas& atlas_;
   const View& view_;
-  MeshShader* meshShader_;
+  MeshPainter* meshPainter_;
   Pen pen_;
   Filler filler_;
   Polygon polygon_;

@@ -7,6 +7,7 @@ namespace {
 
 // In clip space: far less than a pixel, and more than rounding errors.
 constexpr float kEdgeTolerance = 1e-4f;
+constexpr float kUprightTolerance = 1e-5f;
 
 bool IsFinite(const Corner& corner) {
   return std::isfinite(corner.position.x + corner.position.y + corner.position.z + corner.position.w);
@@ -36,16 +37,20 @@ Vec2 Pen::PixelsPerUnit(Vec2 point) const {
 }
 
 bool Pen::IsUpright() const {
-  const Mat4& m = localToClip_;
-  return m[0].y == 0 && m[1].x == 0 && m[0].w == 0 && m[1].w == 0 && m[3].w == 1;
+  const auto runsAlong = [&](int axis) {
+    const glm::vec4 step = glm::abs(localToClip_[axis]);
+    return step[1 - axis] + step.z + step.w <= step[axis] * kUprightTolerance;
+  };
+  return runsAlong(0) && runsAlong(1) && localToClip_[3].w > 0;
 }
 
-bool Pen::MayShow(const Rect& rect) const {
-  if (!IsUpright()) return true;
-  const Vec2 from = ToClip(rect.min);
-  const Vec2 to = ToClip(rect.max);
-  return clips_.back().Overlaps({glm::min(from, to), glm::max(from, to)});
+Rect Pen::ToClip(const Rect& rect) const {
+  const Vec2 from = localToClip_ * glm::vec4(rect.min, 0, 1) / localToClip_[3].w;
+  const Vec2 to = localToClip_ * glm::vec4(rect.max, 0, 1) / localToClip_[3].w;
+  return {glm::min(from, to), glm::max(from, to)};
 }
+
+bool Pen::MayShow(const Rect& rect) const { return !IsUpright() || clips_.back().Overlaps(ToClip(rect)); }
 
 glm::vec4 Pen::Ink(Color color, Blend blend) const {
   const float alpha = Clamp01(color.a * tint_.a);
@@ -53,10 +58,11 @@ glm::vec4 Pen::Ink(Color color, Blend blend) const {
 }
 
 void Pen::Cover(const Rect& rect) {
-  const bool withinDepthRange = localToClip_[0].z == 0 && localToClip_[1].z == 0 && std::abs(localToClip_[3].z) < 1;
+  const bool withinDepthRange = std::abs(localToClip_[3].z) < localToClip_[3].w;
   if (!IsUpright() || !withinDepthRange) return;
-  const Vec2 from = glm::max(glm::min(ToClip(rect.min), ToClip(rect.max)), clips_.back().min);
-  const Vec2 to = glm::min(glm::max(ToClip(rect.min), ToClip(rect.max)), clips_.back().max);
+  const Rect covered = ToClip(rect);
+  const Vec2 from = glm::max(covered.min, clips_.back().min);
+  const Vec2 to = glm::min(covered.max, clips_.back().max);
   if (from.x > kEdgeTolerance - 1 || to.x < 1 - kEdgeTolerance) return;
 
   // An edge within the screen is given a pixel's overlap, so that no sample is missed by both sides.

@@ -36,7 +36,8 @@ class Pen {
   void Draw(Polygon& polygon);
 
  private:
-  Vec2 ToClip(Vec2 point) const { return localToClip_ * glm::vec4(point, 0, 1); }
+  // Only while upright.
+  Rect ToClip(const Rect& rect) const;
 
   DrawList& list_;
   const View& view_;

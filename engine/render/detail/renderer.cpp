@@ -39,7 +39,8 @@ void Renderer::DrawReferenceFrame() {
   list_.Clear();
   const View view = View::OfScreen();
   ListPainter painter(list_, atlas_, view, device_.TargetSize());
-  for (int quad = 0; quad < kReferenceQuads; ++quad) painter.Fill({Vec2(0), screen::Size()}, {.color = kReferenceColor});
+  for (int quad = 0; quad < kReferenceQuads; ++quad)
+    painter.Fill({Vec2(0), screen::Size()}, {.color = kReferenceColor});
   list_.Finish(Sky{});
   device_.Draw(list_);
 }
@@ -48,10 +49,13 @@ void Renderer::Record(const Stage& stage) {
   list_.Clear();
 
   // A camera with a sky hides all those before it.
-  std::vector<Camera*> cameras = stage.Cameras();
-  const auto lastWithSky = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return camera->sky.has_value(); });
-  const Sky sky = lastWithSky == cameras.rend() ? Sky{} : *(*lastWithSky)->sky;
-  if (lastWithSky != cameras.rend()) cameras.erase(cameras.begin(), std::prev(lastWithSky.base()));
+  Sky sky;
+  std::vector<const Camera*> cameras;
+  for (const Camera* camera : stage.Cameras()) {
+    if (camera->sky) cameras.clear();
+    sky = camera->sky.value_or(sky);
+    cameras.push_back(camera);
+  }
   for (const Camera* camera : cameras) RecordCamera(stage, *camera, sky);
 
   if (stage.overlay) {
@@ -64,17 +68,17 @@ void Renderer::Record(const Stage& stage) {
 
 void Renderer::RecordCamera(const Stage& stage, const Camera& camera, const Sky& sky) {
   const View view = View::AsDrawn(camera);
-  MeshShader meshShader(list_, atlas_, view, camera);
-  Gather(stage, camera, view, meshShader);
+  MeshPainter meshPainter(list_, atlas_, view, camera);
+  Gather(stage, camera, view, meshPainter);
   list_.BeginCamera(camera.fog && camera.fog->color ? Sky{*camera.fog->color, *camera.fog->color} : sky);
 
-  ListPainter painter(list_, atlas_, view, device_.TargetSize(), &meshShader);
+  ListPainter painter(list_, atlas_, view, device_.TargetSize(), &meshPainter);
   const auto paint = [&](const Item& item, Depth depth) {
     const Drawable& drawable = *item.entry->drawable;
     const Mat4 pose = drawable.Owner().DrawnMatrix();
     painter.SetDepth(depth);
     painter.SetTransform(pose);
-    painter.SetTint(item.entry->fadesInFog ? kWhite.WithAlpha(1 - Clamp01(meshShader.FogAt(pose[3]))) : kWhite);
+    painter.SetTint(item.entry->fadesInFog ? kWhite.WithAlpha(1 - Clamp01(meshPainter.FogAt(pose[3]))) : kWhite);
     Guarded(&drawable, [&] { drawable.Draw(painter); });
   };
   for (const Item& item : opaque_) paint(item, Depth::Write);
@@ -83,7 +87,7 @@ void Renderer::RecordCamera(const Stage& stage, const Camera& camera, const Sky&
   }
 }
 
-void Renderer::Gather(const Stage& stage, const Camera& camera, const View& view, const MeshShader& meshShader) {
+void Renderer::Gather(const Stage& stage, const Camera& camera, const View& view, const MeshPainter& meshPainter) {
   opaque_.clear();
   layered_.clear();
   for (const Stage::Entry& entry : stage.Entries()) {
@@ -99,12 +103,13 @@ void Renderer::Gather(const Stage& stage, const Camera& camera, const View& view
 
     const Material* material = entry.model ? entry.model->material.get() : nullptr;
     const bool opaque = material && !material->transparent && !drawable.overModels;
-    const bool polished = opaque && meshShader.NeedsPolish(*material, bounds);
+    const bool polished = opaque && meshPainter.NeedsPolish(*material, bounds);
     (opaque ? opaque_ : layered_).push_back({&entry, drawable.sortLayer, drawable.order, depth, polished});
   }
 
   // Opaque models go near to far within each shader, so that hidden pixels are not shaded.
-  std::ranges::sort(opaque_, {}, [](const Item& item) { return std::tuple(item.polished, item.depth, item.entry->serial); });
+  std::ranges::sort(opaque_, {},
+                    [](const Item& item) { return std::tuple(item.polished, item.depth, item.entry->serial); });
   std::ranges::sort(layered_, {}, [](const Item& item) {
     return std::tuple(item.sortLayer, item.order, -item.depth, item.entry->serial);
   });

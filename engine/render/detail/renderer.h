@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class MeshShader;
+class MeshPainter;
 class View;
 
 // Turns the stage into a picture. It needs a current OpenGL context.
@@ -32,7 +32,7 @@ class Renderer {
 
   void Record(const Stage& stage);
   void RecordCamera(const Stage& stage, const Camera& camera, const Sky& sky);
-  void Gather(const Stage& stage, const Camera& camera, const View& view, const MeshShader& meshShader);
+  void Gather(const Stage& stage, const Camera& camera, const View& view, const MeshPainter& meshPainter);
 
   Device device_;
   Atlas atlas_{device_};

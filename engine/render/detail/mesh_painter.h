@@ -8,9 +8,9 @@ namespace engine {
 
 // Places and lights meshes for one camera, and adds the triangles that face it to the draw list. Doing this here costs
 // far less than the triangles cost to rasterise, and lets all models share a draw call whatever their meshes.
-class MeshShader {
+class MeshPainter {
  public:
-  MeshShader(DrawList& list, const Atlas& atlas, const View& view, const Camera& camera);
+  MeshPainter(DrawList& list, const Atlas& atlas, const View& view, const Camera& camera);
 
   // 0 is clear and 1 is full, but it runs on beyond both.
   float FogAt(Vec3 point) const { return glm::dot(fogSlope_, glm::vec4(point, 1)); }

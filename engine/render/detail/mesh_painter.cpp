@@ -1,4 +1,4 @@
-#include "engine/render/detail/mesh_shader.h"
+#include "engine/render/detail/mesh_painter.h"
 
 namespace engine {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 // The key light reaches a little way round into the shade.
 constexpr float kLightWrap = 0.2f;
 // A colour's strong channels darken less than its weak ones, so that shade is rich instead of grey.
-constexpr float kShadeRichness = 0.25f;
+constexpr float kShadeRichness = 0.18f;
 // The sine of the angle by which a normal may miss the highlight and still catch some of it.
 constexpr float kHighlightRadius = 0.3f;
 constexpr float kFullGloss = 0.85f;
@@ -31,13 +31,15 @@ float Frontness(glm::vec4 a, glm::vec4 b, glm::vec4 c) {
 }
 
 bool IsOffScreen(glm::vec4 a, glm::vec4 b, glm::vec4 c) {
-  const auto beyond = [&](int axis, float way) { return a[axis] * way > a.w && b[axis] * way > b.w && c[axis] * way > c.w; };
+  const auto beyond = [&](int axis, float way) {
+    return a[axis] * way > a.w && b[axis] * way > b.w && c[axis] * way > c.w;
+  };
   return beyond(0, 1) || beyond(0, -1) || beyond(1, 1) || beyond(1, -1);
 }
 
 }  // namespace
 
-MeshShader::MeshShader(DrawList& list, const Atlas& atlas, const View& view, const Camera& camera)
+MeshPainter::MeshPainter(DrawList& list, const Atlas& atlas, const View& view, const Camera& camera)
     : list_(list),
       view_(view),
       whiteUv_(atlas.WhiteUv()),
@@ -49,16 +51,16 @@ MeshShader::MeshShader(DrawList& list, const Atlas& atlas, const View& view, con
   acrossHighlight_ = {highlight * kRight / kHighlightRadius, highlight * kUp / kHighlightRadius};
 }
 
-Vec2 MeshShader::FogRange(const Bounds& worldBounds) const {
+Vec2 MeshPainter::FogRange(const Bounds& worldBounds) const {
   const float spread = glm::dot(glm::abs(Vec3(fogSlope_)), worldBounds.Size()) / 2;
   return FogAt(worldBounds.Center()) + Vec2(-spread, spread);
 }
 
-bool MeshShader::NeedsPolish(const Material& material, const Bounds& worldBounds) const {
+bool MeshPainter::NeedsPolish(const Material& material, const Bounds& worldBounds) const {
   return (material.lit && material.gloss > 0) || (material.fogged && FogRange(worldBounds).y > 0);
 }
 
-void MeshShader::Draw(const MeshData& mesh, const Material& material, const Mat4& pose, Depth depth) {
+void MeshPainter::Draw(const MeshData& mesh, const Material& material, const Mat4& pose, Depth depth) {
   const Bounds bounds = mesh.bounds.Transformed(pose);
   if (material.fogged && fogHides_ && FogRange(bounds).x >= 1) return;
   if (material.transparent && material.color.a <= 0) return;
@@ -96,14 +98,14 @@ void MeshShader::Draw(const MeshData& mesh, const Material& material, const Mat4
   }
 }
 
-Vec3 MeshShader::Lit(Vec3 color, Vec3 normal) const {
+Vec3 MeshPainter::Lit(Vec3 color, Vec3 normal) const {
   const float key = std::max(glm::dot(normal, towardsLight_) + kLightWrap, 0.f) / (1 + kLightWrap);
   const Vec3 fill = Mix(RgbOf(lighting_.groundFill), RgbOf(lighting_.skyFill), normal.y * 0.5f + 0.5f);
   const Vec3 light = fill + RgbOf(lighting_.key) * key;
   return color * (light + (1.f - light) * color * kShadeRichness);
 }
 
-FinalVertex MeshShader::Shade(const MeshVertex& vertex, glm::vec4 position, const Instance& instance) const {
+FinalVertex MeshPainter::Shade(const MeshVertex& vertex, glm::vec4 position, const Instance& instance) const {
   const Material& material = instance.material;
   const Color own = vertex.color * material.color;
   const Vec3 turned = instance.normalToWorld * vertex.normal;
