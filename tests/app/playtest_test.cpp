@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/input/feed.h"
+#include "hub/core/registry/data_keeper.h"
+#include "tests/app/process.h"
+#include "tests/support/test_player.h"
+#include "tools/playtest/bots.h"
+
+namespace testing_support {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+std::vector<json> Playtest(const std::string& arguments, const std::string& input = {}) {
+  Process tool(Built("playtest") + " " + arguments, input);
+  EXPECT_EQ(tool.Wait(), 0) << tool.Errors();
+  std::vector<json> answers;
+  std::istringstream lines(tool.Output());
+  for (std::string line; std::getline(lines, line);) answers.push_back(json::parse(line));
+  return answers;
+}
+
+TEST(Script, AnswersEveryLineAndGoesOnAfterABadOne) {
+  const std::pair<std::string, bool> cases[] = {
+      {"step 3", true},      {"step", false},        {"step -1", false},  {"step many", false},
+      {"down 10 20", true},  {"move 15.5 20", true}, {"up", true},        {"tap 5 5", true},
+      {"tap 5", false},      {"tap nan 5", false},   {"key back", true},  {"key q", false},
+      {"type a b", true},    {"focus 0", true},      {"focus 1", true},   {"pause 1", true},
+      {"pause 0", true},     {"pause 2", false},     {"leave", true},     {"open Nothing", false},
+      {"shot /dev/null/a", false}, {"dance", false}, {"", false},         {"quit", true},
+  };
+  std::string input;
+  for (const auto& [line, ok] : cases) input += line + '\n';
+
+  const auto answers = Playtest("script", input + "step 1\n");
+  ASSERT_EQ(answers.size(), std::size(cases));
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i]["ok"], cases[i].second) << cases[i].first;
+    EXPECT_EQ(answers[i].contains("error"), !cases[i].second) << cases[i].first;
+  }
+}
+
+TEST(Script, ShowsTheMenuItsCallsAndItsPicture) {
+  const ScratchFolder folder;
+  const auto picture = folder / "the menu.png";
+  const auto answers = Playtest("script --size 540x1200", fmt::format("step 60\nlook\ncalls\ncalls\nshot {}\n", picture.string()));
+  ASSERT_EQ(answers.size(), 5);
+
+  EXPECT_EQ(answers[1]["scene"], "LUDOMAX");
+  EXPECT_EQ(answers[1]["timeScale"], 1);
+  EXPECT_FALSE(answers[1]["texts"].empty());
+  const auto isHighUp = [](const json& control) { return control["name"] == "Language" && control["rect"][1] > 1920; };
+  EXPECT_TRUE(std::ranges::any_of(answers[1]["controls"], isHighUp)) << answers[1];
+
+  EXPECT_THAT(answers[2]["calls"].dump(), HasSubstr("total_game_enter"));
+  EXPECT_TRUE(answers[3]["calls"].empty());
+  EXPECT_EQ(ContentsOf(picture).substr(1, 3), "PNG");
+}
+
+TEST(Script, TheEndOfInputSavesForTheNextStart) {
+  const ScratchFolder data;
+  const std::string arguments = "script --data " + data.Path().string();
+  EXPECT_EQ(Playtest(arguments + " --set 'a key=0.1'", "pref GameData\n").at(0)["value"], nullptr);
+
+  const auto answers = Playtest(arguments, "pref GameData\npref a key\n");
+  EXPECT_THAT(answers.at(0)["value"].dump(), HasSubstr("OrbMeld"));
+  EXPECT_EQ(answers.at(1)["value"], 0.1);
+}
+
+TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {
+  std::string play = "drag 540 400 540 1400\nstep 20\n";
+  for (const playtest::Bot& bot : playtest::Bots()) {
+    play += fmt::format("hash\nopen {}\nstep 60\ntap 540 700\nstep 60\ndrag 540 500 700 900\nstep 60\nhash\nleave\n", bot.game);
+  }
+  const auto hashes = [](const std::string& script) {
+    std::vector<json> answers = Playtest("script --seed 7", script + "hash\n");
+    std::erase_if(answers, [](const json& answer) { return answer["ok"] && !answer.contains("hash"); });
+    return answers;
+  };
+  const auto first = hashes(play);
+  EXPECT_EQ(first, hashes("shot picture.png\n" + play));
+  EXPECT_NE(first.back(), hashes("step 20\n").back());
+}
+
+TEST(Tour, ReportsEveryRound) {
+  const auto rounds = Playtest("tour --rounds 2");
+  ASSERT_EQ(rounds.size(), 2);
+  EXPECT_EQ(rounds[1]["round"], 2);
+  EXPECT_GT(rounds[1]["objects"], 0);
+}
+
+TEST(Player, NeverPressesMoreThanEightTimesASecond) {
+  playtest::TestPlayer player;
+  std::vector<double> presses;
+  player.afterFrame = [&] {
+    if (engine::input::Pressed()) presses.push_back(player.Seconds());
+  };
+  for (int tap = 0; tap < 20; ++tap) player.Tap({1, 1});
+
+  ASSERT_EQ(presses.size(), 20);
+  for (std::size_t i = 8; i < presses.size(); ++i) EXPECT_GE(presses[i] - presses[i - 8], 0.999);
+}
+
+TEST(Player, AFailedWaitSaysWhatWasOnTheScreen) {
+  playtest::TestPlayer player;
+  EXPECT_THAT([&] { player.TapControl("Nothing", 1); },
+              testing::ThrowsMessage<playtest::Failure>(AllOf(HasSubstr("Nothing"), HasSubstr("Language"))));
+}
+
+TEST(Player, CanScrollToEveryCardAlsoAfterARestartOnGarbage) {
+  playtest::TestPlayer player({.files = {{"preferences.json", "\x01 garbage"}}});
+  player.Restart();
+  for (const hub::GameData& game : hub::DataKeeper().GameData) {
+    player.ScrollTo(engine::FindNamed(game.GameName));
+    EXPECT_TRUE(player.CanTap(game.GameName)) << game.GameName;
+  }
+}
+
+}  // namespace
+}  // namespace testing_support

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <thread>
+
+#include "tests/app/process.h"
+
+namespace testing_support {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using testing::HasSubstr;
+
+// The app with a data folder of its own, no sound device, and no display unless it is given one.
+class RealApp : public testing::Test {
+ protected:
+  std::string Command(std::string_view environment, std::string_view arguments = "") const {
+    return fmt::format("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=. SDL_AUDIODRIVER=none {} {} --data-dir '{}' {}",
+                       environment, Built("ludomax"), data_.Path().string(), arguments);
+  }
+
+  static bool HasStarted(const Process& app) {
+    return Eventually([&] { return app.Errors().find("total_game_enter") != std::string::npos; });
+  }
+
+  std::string Stored() const { return ContentsOf(data_ / "preferences.json"); }
+
+  ScratchFolder data_;
+};
+
+constexpr char kUnseen[] = "SDL_VIDEODRIVER=offscreen";
+
+TEST_F(RealApp, SaysWhatIsWrongWithItsStart) {
+  const struct {
+    const char* arguments;
+    bool succeeds;
+    const char* says;
+  } cases[] = {
+      {"--help", true, "--data-dir"},
+      {"--version", true, "Ludomax 1."},
+      {"--frobnicate", false, "--frobnicate"},
+      {"--size 540", false, "--size"},
+      {"--size 0x99999999999", false, "--size"},
+      {"--settings missing.json", false, "missing.json"},
+      {"", false, "no display"},
+  };
+  for (const auto& [arguments, succeeds, says] : cases) {
+    Process app(Command("", arguments));
+    EXPECT_THAT(app.Wait(), succeeds ? testing::AnyOfArray({0}) : testing::AnyOfArray({1, 2})) << arguments;
+    EXPECT_THAT(succeeds ? app.Output() : app.Errors(), HasSubstr(says));
+  }
+}
+
+TEST_F(RealApp, RefusesASecondCopyAndSavesWhenToldToStop) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    std::filesystem::remove(data_ / "preferences.json");
+    Process app(Command(kUnseen));
+    ASSERT_TRUE(HasStarted(app)) << app.Errors();
+
+    Process second(Command(kUnseen));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.Errors(), HasSubstr("already running"));
+
+    // The registry is stored only by a focus loss or an orderly quit.
+    app.Signal(signal);
+    EXPECT_EQ(app.Wait(), 0) << app.Errors();
+    EXPECT_THAT(Stored(), HasSubstr("GameData"));
+  }
+}
+
+// A display server with one screen the size of the window, whose picture is a file.
+class VirtualScreen {
+ public:
+  VirtualScreen() : server_(fmt::format("Xvfb -displayfd 1 -screen 0 540x960x24 -nocursor -noreset -fbdir '{}'", folder_.Path().string())) {
+    EXPECT_TRUE(Eventually([this] { return server_.Output().ends_with('\n'); })) << server_.Errors();
+  }
+
+  std::string Environment() const { return fmt::format("DISPLAY=:{}", std::stoi(server_.Output())); }
+  void Do(std::string_view actions) const { EXPECT_EQ(Process(fmt::format("{} xdotool {}", Environment(), actions)).Wait(), 0); }
+  std::string Picture() const { return ContentsOf(folder_ / "Xvfb_screen0"); }
+
+  // The share of the picture's bytes that differ from an earlier one's.
+  double ChangeSince(const std::string& earlier) const {
+    const std::string now = Picture();
+    const auto changed = std::inner_product(now.begin(), now.end(), earlier.begin(), 0, std::plus(), std::not_equal_to());
+    return static_cast<double>(changed) / static_cast<double>(now.size());
+  }
+
+ private:
+  ScratchFolder folder_;
+  Process server_;
+};
+
+// Where the menu has a control, in the window's own coordinates.
+std::string PlaceOf(std::string_view name) {
+  Process script(Built("playtest") + " script", "step 60\nlook\n");
+  script.Wait();
+  const std::string answers = script.Output();
+  const json look = json::parse(answers.substr(answers.find('\n')));
+  for (const json& control : look["controls"]) {
+    if (control["name"] != name) continue;
+    const auto [x, y, width, height] = control["rect"].get<std::array<int, 4>>();
+    return fmt::format("{} {}", (x + width / 2) / 2, 960 - (y + height / 2) / 2);
+  }
+  throw std::runtime_error("the menu has no such control");
+}
+
+TEST_F(RealApp, ShowsTheMenuInAWindowAndAnswersTheMouse) {
+  const VirtualScreen screen;
+  const std::string blank = screen.Picture();
+  Process app(Command(screen.Environment(), "--size 540x960"));
+  ASSERT_TRUE(HasStarted(app)) << app.Errors();
+
+  std::string menu;
+  const auto waitForRest = [&] {
+    return Eventually([&] {
+      menu = screen.Picture();
+      std::this_thread::sleep_for(1500ms);
+      return screen.ChangeSince(menu) == 0;
+    });
+  };
+  ASSERT_TRUE(Eventually([&] { return screen.ChangeSince(blank) > 0.5; }));
+  ASSERT_TRUE(waitForRest());
+
+  screen.Do("mousemove 270 600 click --repeat 5 5");
+  EXPECT_TRUE(Eventually([&] { return screen.ChangeSince(menu) > 0.2; })) << "the wheel scrolls the cards";
+  ASSERT_TRUE(waitForRest());
+
+  screen.Do(fmt::format("mousemove {} click 1", PlaceOf("Language")));
+  EXPECT_TRUE(Eventually([&] { return screen.ChangeSince(menu) > 0.01; })) << "a click opens the list of languages";
+  ASSERT_TRUE(waitForRest());
+
+  app.Signal(SIGTERM);
+  EXPECT_EQ(app.Wait(), 0) << app.Errors();
+  EXPECT_THAT(app.Errors(), testing::Not(HasSubstr("[error]")));
+}
+
+}  // namespace
+}  // namespace testing_support
