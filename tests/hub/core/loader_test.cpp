@@ -172,5 +172,21 @@ TEST_F(Loader, StoreButtonsShowOnlyWithSomewhereToGo) {
   EXPECT_THAT(openedLinks, testing::ElementsAre(settings.playstore.rateUrl));
 }
 
+TEST_F(Loader, RatingAsksTheStoresAppFirstAndFallsBackToTheLink) {
+  settings.myket.rateUrl = "myket://rate";
+  settings.bazar.rateUrl = "bazaar://rate";
+  const std::pair<platform::AppStores, std::string> cases[] = {
+      {platform::AppStores::myket, R"(ACTION_VIEW myket://rate package "")"},
+      {platform::AppStores::bazar, R"(ACTION_EDIT bazaar://rate package "com.farsitel.bazaar")"},
+  };
+  for (const auto& [store, intent] : cases) {
+    settings.store = store;
+    Launch();
+    SceneLoader::Instance->OnRateUs();
+    EXPECT_THAT(services->journal.Take(), Contains(testing::HasSubstr(intent)));
+  }
+  EXPECT_THAT(openedLinks, testing::ElementsAre("myket://rate", "bazaar://rate"));
+}
+
 }  // namespace
 }  // namespace hub
