@@ -1,4 +1,5 @@
 #include "engine/frame/time.h"
+#include "engine/input/feed.h"
 #include "hub/core/loader/scene_loader.h"
 #include "hub/core/registry/save_load_system.h"
 #include "hub/services/leaderboard/api_manager.h"
@@ -163,6 +164,12 @@ TEST_F(WebBoard, ShowsTheFirstFiftyRowsWithMedalsForThree) {
   EXPECT_EQ(items[3]->backImage->color, Registry().GetActiveBaseGameColor());
   EXPECT_EQ(UserRow(), "99+ me7 3");
   EXPECT_EQ(Panel().userAvatarImage->art, engine::Art::Load("Avatars/avatar7"));
+
+  engine::input::FeedWheel({540, 1000}, -100);
+  Step(3 * kSecond);
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("50"), Not(Contains("99"))));
+  TapAndLoad("BoardWeekly");
+  EXPECT_THAT(Texts(), Contains("99")) << "a new board starts at its top";
 }
 
 TEST_F(WebBoard, MalformedRowsAreSkippedAndHostileNamesStayPlainText) {
