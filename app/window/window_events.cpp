@@ -59,6 +59,7 @@ void WindowEvents::Take(const SDL_Event& event) {
 }
 
 void WindowEvents::TakeWindow(const SDL_WindowEvent& event) {
+  display_.Invalidate();
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return engine_.SetFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return engine_.SetFocus(false);

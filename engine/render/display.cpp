@@ -102,12 +102,14 @@ struct Display::State {
   glm::ivec2 points{1};
   glm::ivec2 pixels{1};
   glm::ivec2 pictureCorner{0};
+  std::optional<std::uint64_t> shownPicture;
 };
 
 Display::Display(const Options& options) {
   if (current) throw std::logic_error("a display is open already");
   KeepFreedMemory();
   state_ = std::make_unique<State>(options);
+  state_->renderer.skipsRepeats = !options.offscreen;
   current = this;
   FollowWindow();
 }
@@ -149,10 +151,13 @@ int Display::RefreshRate() const {
 }
 
 void Display::Present() {
-  if (state_->offscreen) return;
+  const std::uint64_t picture = state_->renderer.PicturesDrawn();
+  if (state_->offscreen || std::exchange(state_->shownPicture, picture) == picture) return;
   state_->renderer.GetDevice().CopyToWindow(state_->pictureCorner);
   SDL_GL_SwapWindow(state_->window.get());
 }
+
+void Display::Invalidate() { state_->shownPicture.reset(); }
 
 void Display::Finish() { glFinish(); }
 int Display::DrawCalls() const { return state_->renderer.DrawCalls(); }

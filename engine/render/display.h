@@ -43,8 +43,10 @@ class Display {
   // 0 when unknown.
   int RefreshRate() const;
 
-  // Shows what was last drawn. Never waits for the display's refresh.
+  // Shows what was last drawn, unless the window shows that already. Never waits for the display's refresh.
   void Present();
+  // Tells that the window may have lost its picture: it was uncovered or resized.
+  void Invalidate();
   // Waits until everything asked for has been drawn.
   void Finish();
   // Of the frame last drawn.

@@ -58,6 +58,7 @@ Device::Device() {
 
 void Device::ResizeTarget(glm::ivec2 size) {
   if (std::exchange(size_, size) == size) return;
+  ++revision_;
   glBindFramebuffer(GL_FRAMEBUFFER, picture_);
   Store(pictureColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
@@ -73,10 +74,12 @@ int Device::LargestTextureSide() const {
 }
 
 void Device::ResizeTexture(int side) {
+  ++revision_;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
 void Device::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
+  ++revision_;
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
 }

@@ -20,6 +20,9 @@ class Device {
   void ResizeTexture(int side);
   void Upload(glm::ivec2 corner, const Bitmap& bitmap);
 
+  // Rises whenever the target or the texture changes, after which the same list may give another picture.
+  std::uint64_t Revision() const { return revision_; }
+
   void Draw(const DrawList& list);
   // Averages the target's samples into the picture.
   void Resolve();
@@ -32,6 +35,7 @@ class Device {
   void SetFogColors(unsigned program, const Sky& colors) const;
 
   glm::ivec2 size_{0};
+  std::uint64_t revision_ = 0;
   unsigned target_ = 0;
   unsigned picture_ = 0;
   unsigned targetColor_ = 0;

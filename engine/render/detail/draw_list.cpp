@@ -6,6 +6,14 @@ namespace {
 constexpr std::size_t kCrowdedBatches = 36;
 constexpr float kPixelsWorthABatch = 10'000;
 
+bool IsSameCall(const Batch& a, const Batch& b) {
+  const auto fields = [](const Batch& batch) {
+    const Sky& fog = batch.fogColors;
+    return std::tie(batch.state, batch.firstIndex, batch.indexCount, batch.clearsDepth, fog.top, fog.middle, fog.bottom);
+  };
+  return fields(a) == fields(b);
+}
+
 }  // namespace
 
 Color SkyColorAt(const Sky& sky, float height) {
@@ -98,6 +106,11 @@ void DrawList::Finish(const Sky& sky) {
     if (rows.top > 0) AddSkyBand(sky, {std::max(rows.bottom, 0.f), rows.top});
   }
   std::rotate(batches_.begin(), batches_.end() - 1, batches_.end());
+}
+
+bool DrawList::LooksLike(const DrawList& other) const {
+  return clearColor_ == other.clearColor_ && std::ranges::equal(batches_, other.batches_, IsSameCall) &&
+         vertices_ == other.vertices_ && indices_ == other.indices_;
 }
 
 void DrawList::AddSkyBand(const Sky& sky, Rows rows) {

@@ -13,6 +13,8 @@ struct FinalVertex {
   glm::vec4 position;  // in clip space
   glm::vec4 detail;    // textured: u and v. Polished: the normal's two offsets from the highlight, gloss and fog.
   Pixel color;
+
+  bool operator==(const FinalVertex&) const = default;
 };
 
 // From the cheapest to the dearest.
@@ -62,6 +64,9 @@ class DrawList {
   void CoverRows(float bottom, float top, Depth depth);
   // Puts the sky behind everything, wherever it is not covered.
   void Finish(const Sky& sky);
+
+  // Whether both give the same picture from the same atlas.
+  bool LooksLike(const DrawList& other) const;
 
   const std::optional<Color>& ClearColor() const { return clearColor_; }
   const std::vector<FinalVertex>& Vertices() const { return vertices_; }

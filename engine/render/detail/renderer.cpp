@@ -30,9 +30,14 @@ void Renderer::Draw(const Stage& stage) {
     atlas_.Empty(sharpness);
     Record(stage);
   }
+  if (skipsRepeats && drawnRevision_ == device_.Revision() && list_.LooksLike(drawnList_)) return;
+
   device_.Draw(list_);
   device_.Resolve();
   drawCalls_ = static_cast<int>(list_.Batches().size());
+  ++picturesDrawn_;
+  drawnRevision_ = device_.Revision();
+  std::swap(list_, drawnList_);
 }
 
 void Renderer::DrawReferenceFrame() {

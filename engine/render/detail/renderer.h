@@ -11,6 +11,9 @@ class View;
 // Turns the stage into a picture. It needs a current OpenGL context.
 class Renderer {
  public:
+  // Leaves the picture alone if a frame would only repeat it, so that a screen at rest costs next to nothing.
+  bool skipsRepeats = false;
+
   void Resize(glm::ivec2 size);
   // For moments when a pause goes unnoticed: forgets old pictures now, if there might be need to later.
   void MakeRoom();
@@ -18,6 +21,7 @@ class Renderer {
   void Draw(const Stage& stage);
   void DrawReferenceFrame();
   int DrawCalls() const { return drawCalls_; }
+  std::uint64_t PicturesDrawn() const { return picturesDrawn_; }
   const Device& GetDevice() const { return device_; }
 
  private:
@@ -37,6 +41,9 @@ class Renderer {
   Device device_;
   Atlas atlas_{device_};
   DrawList list_;
+  DrawList drawnList_;
+  std::uint64_t drawnRevision_ = 0;
+  std::uint64_t picturesDrawn_ = 0;
   std::vector<Item> opaque_;
   std::vector<Item> layered_;
   int drawCalls_ = 0;
