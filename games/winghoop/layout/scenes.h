@@ -1,0 +1,8 @@
+#pragma once
+
+namespace winghoop {
+
+void BuildSplashScene();
+void BuildPlayScene();
+
+}  // namespace winghoop
