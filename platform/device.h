@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,9 @@ class Device {
 
   virtual void InitializeVibration() = 0;
   virtual void Vibrate(std::int64_t milliseconds) = 0;
+  // Pauses and buzzes in turn, in milliseconds. It loops from the index `repeat`, unless that is -1.
+  virtual void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) = 0;
+  virtual void CancelVibration() = 0;
 
   virtual bool HasPermission(const std::string& permission) = 0;
   virtual void RequestPermission(const std::string& permission) = 0;

@@ -34,6 +34,12 @@ void DesktopDevice::InitializeVibration() { journal_.Record("vibration initializ
 
 void DesktopDevice::Vibrate(std::int64_t milliseconds) { journal_.Record("vibrate {} ms", milliseconds); }
 
+void DesktopDevice::VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) {
+  journal_.Record("vibrate in {} steps, repeating from {}", pattern.size(), repeat);
+}
+
+void DesktopDevice::CancelVibration() { journal_.Record("cancel vibration"); }
+
 void DesktopDevice::RequestPermission(const std::string& permission) {
   journal_.Record("permission request {}", permission);
   granted_.insert(permission);

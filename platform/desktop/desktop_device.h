@@ -15,6 +15,8 @@ class DesktopDevice final : public Device {
 
   void InitializeVibration() override;
   void Vibrate(std::int64_t milliseconds) override;
+  void VibratePattern(const std::vector<std::int64_t>& pattern, int repeat) override;
+  void CancelVibration() override;
   bool HasPermission(const std::string& permission) override { return granted_.contains(permission); }
   void RequestPermission(const std::string& permission) override;
   void OpenUrl(const std::string& url) override;
