@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "engine/render/detail/driver_call.h"
 #include "engine/render/detail/renderer.h"
 #include "engine/render/screen.h"
 
@@ -22,27 +23,23 @@ Display* current = nullptr;
 
 [[noreturn]] void Fail(std::string_view what) { throw DisplayError(fmt::format("{} ({})", what, SDL_GetError())); }
 
+// Left to itself, SDL falls back on drivers that show nothing, and tries Wayland even where that can only complain.
+const char* WindowDrivers() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return asked;
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11";
+}
+
 // SDL's video, for as long as this lives.
 class Video {
  public:
   explicit Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : WindowDrivers(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-
-    // Finding no display, SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || !*asked)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw DisplayError("There is no display to open a window on");
-    }
   }
-  ~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   Video(const Video&) = delete;
 };
 
@@ -107,6 +104,7 @@ struct Display::State {
 
 Display::Display(const Options& options) {
   if (current) throw std::logic_error("a display is open already");
+  const DriverCall starting;
   KeepFreedMemory();
   state_ = std::make_unique<State>(options);
   state_->renderer.skipsRepeats = !options.offscreen;

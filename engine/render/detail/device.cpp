@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/detail/driver_call.h"
 #include "engine/render/detail/shaders.h"
 
 namespace engine {
@@ -85,6 +86,7 @@ void Device::Upload(glm::ivec2 corner, const Bitmap& bitmap) {
 }
 
 void Device::Draw(const DrawList& list) {
+  const DriverCall drawing;
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   if (list.ClearColor()) ClearTo(*list.ClearColor());
   if (list.Batches().empty()) return;
@@ -119,6 +121,7 @@ void Device::SetFogColors(unsigned program, const Sky& colors) const {
 }
 
 void Device::Resolve() {
+  const DriverCall drawing;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
