@@ -43,9 +43,9 @@ void DrawDot(Painter& painter, const RibbonPoint& point, Blend blend) {
 }
 
 const Art& DiscArt() {
-  static const Art disc = Art::FromSvg(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
-      R"(<circle cx="32" cy="32" r="31" fill="#fff"/></svg>)");
+  static const Art disc =
+      Art::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"
+                   R"(<circle cx="32" cy="32" r="31" fill="#fff"/></svg>)");
   return disc;
 }
 

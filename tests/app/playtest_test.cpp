@@ -26,12 +26,30 @@ std::vector<json> Playtest(const std::string& arguments, const std::string& inpu
 
 TEST(Script, AnswersEveryLineAndGoesOnAfterABadOne) {
   const std::pair<std::string, bool> cases[] = {
-      {"step 3", true},      {"step", false},        {"step -1", false},  {"step many", false},
-      {"down 10 20", true},  {"move 15.5 20", true}, {"up", true},        {"tap 5 5", true},
-      {"tap 5", false},      {"tap nan 5", false},   {"key back", true},  {"key q", false},
-      {"type a b", true},    {"focus 0", true},      {"focus 1", true},   {"pause 1", true},
-      {"pause 0", true},     {"pause 2", false},     {"leave", true},     {"open Nothing", false},
-      {"shot /dev/null/a", false}, {"dance", false}, {"", false},         {"quit", true},
+      {"step 3", true},
+      {"step", false},
+      {"step -1", false},
+      {"step many", false},
+      {"down 10 20", true},
+      {"move 15.5 20", true},
+      {"up", true},
+      {"tap 5 5", true},
+      {"tap 5", false},
+      {"tap nan 5", false},
+      {"key back", true},
+      {"key q", false},
+      {"type a b", true},
+      {"focus 0", true},
+      {"focus 1", true},
+      {"pause 1", true},
+      {"pause 0", true},
+      {"pause 2", false},
+      {"leave", true},
+      {"open Nothing", false},
+      {"shot /dev/null/a", false},
+      {"dance", false},
+      {"", false},
+      {"quit", true},
   };
   std::string input;
   for (const auto& [line, ok] : cases) input += line + '\n';
@@ -47,7 +65,8 @@ TEST(Script, AnswersEveryLineAndGoesOnAfterABadOne) {
 TEST(Script, ShowsTheMenuItsCallsAndItsPicture) {
   const ScratchFolder folder;
   const auto picture = folder / "the menu.png";
-  const auto answers = Playtest("script --size 540x1200", fmt::format("step 60\nlook\ncalls\ncalls\nshot {}\n", picture.string()));
+  const auto answers =
+      Playtest("script --size 540x1200", fmt::format("step 60\nlook\ncalls\ncalls\nshot {}\n", picture.string()));
   ASSERT_EQ(answers.size(), 5);
 
   EXPECT_EQ(answers[1]["scene"], "LUDOMAX");
@@ -74,7 +93,8 @@ TEST(Script, TheEndOfInputSavesForTheNextStart) {
 TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {
   std::string play = "drag 540 400 540 1400\nstep 20\n";
   for (const playtest::Bot& bot : playtest::Bots()) {
-    play += fmt::format("hash\nopen {}\nstep 60\ntap 540 700\nstep 60\ndrag 540 500 700 900\nstep 60\nhash\nleave\n", bot.game);
+    play += fmt::format("hash\nopen {}\nstep 60\ntap 540 700\nstep 60\ndrag 540 500 700 900\nstep 60\nhash\nleave\n",
+                        bot.game);
   }
   const auto hashes = [](const std::string& script) {
     std::vector<json> answers = Playtest("script --seed 7", script + "hash\n");

@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 
 Process::Process(const std::string& command, const std::string& input) {
   platform::WriteFile(folder_ / "input", input);
-  const std::string line = fmt::format("cd '{}' && exec env {} <input >output 2>errors", folder_.Path().string(), command);
+  const std::string line =
+      fmt::format("cd '{}' && exec env {} <input >output 2>errors", folder_.Path().string(), command);
   id_ = ::fork();
   if (id_ < 0) throw std::runtime_error("could not start " + command);
   if (id_ == 0) {

@@ -18,8 +18,10 @@ using testing::HasSubstr;
 class RealApp : public testing::Test {
  protected:
   std::string Command(std::string_view environment, std::string_view arguments = "") const {
-    return fmt::format("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=. SDL_AUDIODRIVER=none {} {} --data-dir '{}' {}",
-                       environment, Built("ludomax"), data_.Path().string(), arguments);
+    return fmt::format(
+        "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=. SDL_AUDIODRIVER=none {} {} --data-dir '{}' "
+        "{}",
+        environment, Built("ludomax"), data_.Path().string(), arguments);
   }
 
   static bool HasStarted(const Process& app) {
@@ -74,18 +76,23 @@ TEST_F(RealApp, RefusesASecondCopyAndSavesWhenToldToStop) {
 // A display server with one screen the size of the window, whose picture is a file.
 class VirtualScreen {
  public:
-  VirtualScreen() : server_(fmt::format("Xvfb -displayfd 1 -screen 0 540x960x24 -nocursor -noreset -fbdir '{}'", folder_.Path().string())) {
+  VirtualScreen()
+      : server_(fmt::format("Xvfb -displayfd 1 -screen 0 540x960x24 -nocursor -noreset -fbdir '{}'",
+                            folder_.Path().string())) {
     EXPECT_TRUE(Eventually([this] { return server_.Output().ends_with('\n'); })) << server_.Errors();
   }
 
   std::string Environment() const { return fmt::format("DISPLAY=:{}", std::stoi(server_.Output())); }
-  void Do(std::string_view actions) const { EXPECT_EQ(Process(fmt::format("{} xdotool {}", Environment(), actions)).Wait(), 0); }
+  void Do(std::string_view actions) const {
+    EXPECT_EQ(Process(fmt::format("{} xdotool {}", Environment(), actions)).Wait(), 0);
+  }
   std::string Picture() const { return ContentsOf(folder_ / "Xvfb_screen0"); }
 
   // The share of the picture's bytes that differ from an earlier one's.
   double ChangeSince(const std::string& earlier) const {
     const std::string now = Picture();
-    const auto changed = std::inner_product(now.begin(), now.end(), earlier.begin(), 0, std::plus(), std::not_equal_to());
+    const auto changed =
+        std::inner_product(now.begin(), now.end(), earlier.begin(), 0, std::plus(), std::not_equal_to());
     return static_cast<double>(changed) / static_cast<double>(now.size());
   }
 

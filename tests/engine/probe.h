@@ -16,7 +16,8 @@ using Story = std::vector<std::string>;
 // Writes its callbacks into a story, and runs whatever a test hangs on them.
 class Probe : public Component {
  public:
-  Probe(Story& story, std::string name, int priority = 0) : story_(story), name_(std::move(name)), priority_(priority) {}
+  Probe(Story& story, std::string name, int priority = 0)
+      : story_(story), name_(std::move(name)), priority_(priority) {}
 
   std::function<void()> onWake;
   std::function<void()> onFrame;

@@ -9,7 +9,8 @@ constexpr float kPixelsWorthABatch = 10'000;
 bool IsSameCall(const Batch& a, const Batch& b) {
   const auto fields = [](const Batch& batch) {
     const Sky& fog = batch.fogColors;
-    return std::tie(batch.state, batch.firstIndex, batch.indexCount, batch.clearsDepth, fog.top, fog.middle, fog.bottom);
+    return std::tie(batch.state, batch.firstIndex, batch.indexCount, batch.clearsDepth, fog.top, fog.middle,
+                    fog.bottom);
   };
   return fields(a) == fields(b);
 }

@@ -187,18 +187,10 @@ void Filler::DrawFilledPart() {
   const Vec2 fromLow = PointIn(rect_, Vec2(fill));
   const Vec2 fromHigh = PointIn(rect_, Vec2(1 - fill));
   switch (paint_->fillFrom) {
-    case FillFrom::Left:
-      Cut(polygon_, glm::vec4(-1, 0, 0, fromLow.x));
-      break;
-    case FillFrom::Right:
-      Cut(polygon_, glm::vec4(1, 0, 0, -fromHigh.x));
-      break;
-    case FillFrom::Bottom:
-      Cut(polygon_, glm::vec4(0, -1, 0, fromLow.y));
-      break;
-    case FillFrom::Top:
-      Cut(polygon_, glm::vec4(0, 1, 0, -fromHigh.y));
-      break;
+    case FillFrom::Left: Cut(polygon_, glm::vec4(-1, 0, 0, fromLow.x)); break;
+    case FillFrom::Right: Cut(polygon_, glm::vec4(1, 0, 0, -fromHigh.x)); break;
+    case FillFrom::Bottom: Cut(polygon_, glm::vec4(0, -1, 0, fromLow.y)); break;
+    case FillFrom::Top: Cut(polygon_, glm::vec4(0, 1, 0, -fromHigh.y)); break;
     case FillFrom::Clockwise:
     case FillFrom::CounterClockwise:
       DrawWedge(0, std::min(fill, 0.5f));

@@ -43,7 +43,8 @@ Bitmap Render(const Shape& shape, glm::ivec2 texels) {
       const Vec2 point = (Vec2(x, y) + 0.5f - Vec2(bitmap.size) / 2.f) * texel;
       const float distance = DistanceToEdge(point, shape.size, shape.radius);
       const float alpha = inside(distance) - (shape.stroke > 0 ? inside(distance + shape.stroke) : 0);
-      const float face = shape.lip > 0 ? inside(DistanceToEdge(point - lip / 2.f, shape.size - lip, shape.radius)) : alpha;
+      const float face =
+          shape.lip > 0 ? inside(DistanceToEdge(point - lip / 2.f, shape.size - lip, shape.radius)) : alpha;
       bitmap.At(x, y) = bitmap.At(bitmap.size.x - 1 - x, y) = ToPixel({Vec3(Mix(face, alpha, kLipShade)), alpha});
     }
   }

@@ -27,7 +27,8 @@ struct ShapePicture {
 
 ShapePicture PictureOf(const Shape& shape, Vec2 pixelsPerUnit, Atlas& atlas);
 
-// Points round a rounded rectangle, counter-clockwise from the bottom of its left side, with `steps` + 1 to each corner.
+// Points round a rounded rectangle, counter-clockwise from the bottom of its left side, with `steps` + 1 to each
+// corner.
 std::vector<Vec2> RoundedOutline(const Rect& rect, float radius, int steps);
 // How many steps make a corner of that radius look round.
 int CornerSteps(float radiusInPixels);

@@ -19,8 +19,8 @@ class Sight {
 
   bool Sees(const Drawable& drawable) const {
     const Bounds bounds = drawable.WorldBounds();
-    return std::ranges::any_of(views_,
-                               [&](const auto& view) { return IsOnLayers(drawable, view.second) && view.first.Sees(bounds); });
+    return std::ranges::any_of(
+        views_, [&](const auto& view) { return IsOnLayers(drawable, view.second) && view.first.Sees(bounds); });
   }
 
  private:

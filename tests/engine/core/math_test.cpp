@@ -16,7 +16,7 @@ TEST(Math, EulerAnglesFollowTheConventionAndReadBackTidy) {
   EXPECT_LT(glm::distance(FromEuler({0, 90, 0}) * kForward, kRight), 1e-5f);
   EXPECT_LT(glm::distance(FromEuler({0, 0, 90}) * kRight, kUp), 1e-5f);
   const std::pair<Vec3, Vec3> cases[] = {
-      {{0, 0, -90}, {0, 0, 270}},   {{0, 0, 360}, {0, 0, 0}},   {{30, 200, 45}, {30, 200, 45}},
+      {{0, 0, -90}, {0, 0, 270}},   {{0, 0, 360}, {0, 0, 0}},    {{30, 200, 45}, {30, 200, 45}},
       {{90, 180, 0}, {90, 180, 0}}, {{90, 0, 90}, {90, 270, 0}}, {{-90, 90, 0}, {270, 90, 0}},
   };
   for (const auto& [given, read] : cases) EXPECT_EQ(ToEuler(FromEuler(given)), read) << given.x << " " << given.y;

@@ -94,7 +94,8 @@ TEST_F(Routines, WaitsTakeTheirTimeAndAtLeastOneFrame) {
 
 TEST_F(Routines, DelayedCallsSurviveSwitchingOffButNotTheirOwner) {
   runner->CallAfter(0.1f, [&] { *count += 1; });
-  runner->CallAfter(0.1f, [&] { *count += 100; }, "cancelled");
+  runner->CallAfter(
+      0.1f, [&] { *count += 100; }, "cancelled");
   runner->CallRepeatedly(0.2f, 0.2f, [&] { *count += 10; });
   runner->CancelCalls("cancelled");
   runner->Owner().SetActive(false);
