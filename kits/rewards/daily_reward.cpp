@@ -1,0 +1,47 @@
+#include "kits/rewards/daily_reward.h"
+
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
+
+namespace kits {
+
+using namespace engine;
+
+namespace {
+std::optional<DateTime> StoredTime(std::string_view key) { return FromStoredForm(prefs::GetString(key)); }
+}  // namespace
+
+DateTime LoadRewardTime(std::string_view key) { return StoredTime(key).value_or(LocalNow()); }
+
+void SaveRewardTime(std::string_view key, DateTime time) {
+  prefs::SetString(key, ToStoredForm(time));
+  prefs::Flush();
+}
+
+TimeSpan TimeUntilReward(std::string_view key) {
+  const std::optional<DateTime> due = StoredTime(key);
+  return due ? *due - LocalNow() : TimeSpan::zero();
+}
+
+Countdown::Countdown(TimeSpan left) {
+  const std::chrono::hh_mm_ss clock(std::max(left, TimeSpan::zero()) % std::chrono::days(1));
+  hours = static_cast<int>(clock.hours().count());
+  minutes = static_cast<int>(clock.minutes().count());
+  seconds = static_cast<int>(clock.seconds().count());
+}
+
+void SharedDailyReward::ResetNextRewardTime() const {
+  using namespace std::chrono;
+  SaveNextRewardTime(LocalNow() + hours(rewardHours) + minutes(rewardMinutes) + seconds(rewardSeconds));
+}
+
+int SharedDailyReward::GetRandomReward() const { return RoundedGift(Random().Int(minRewardValue, maxRewardValue + 1)); }
+
+std::string SharedDailyReward::ButtonText() const {
+  const TimeSpan left = TimeUntilNextReward();
+  if (left <= TimeSpan::zero()) return "Grap";
+  const Countdown clock(left);
+  return fmt::format("{}:{}:{}", clock.hours, clock.minutes, clock.seconds);
+}
+
+}  // namespace kits
