@@ -26,6 +26,7 @@ inline constexpr std::string_view kGem = "look/gem";
 inline constexpr std::string_view kGift = "look/gift";
 inline constexpr std::string_view kGrid = "look/grid";
 inline constexpr std::string_view kHand = "look/hand";
+inline constexpr std::string_view kHandEdge = "look/hand_edge";  // goes behind kHand, as its outline
 inline constexpr std::string_view kHeart = "look/heart";
 inline constexpr std::string_view kHelp = "look/help";
 inline constexpr std::string_view kHome = "look/home";

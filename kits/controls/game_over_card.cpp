@@ -17,9 +17,9 @@ constexpr float kTopRoom = 130;
 constexpr float kCaptionHeight = 64;
 constexpr float kScoreHeight = 250;
 constexpr float kScoreText = 240;
-constexpr float kWordedScoreText = 150;
+constexpr float kWordedScoreText = 136;
 constexpr float kBestHeight = 76;
-constexpr float kBestText = 56;
+constexpr float kBestText = 60;
 constexpr float kButtonRoom = 340;
 
 // The title's ribbon again, in gold.

@@ -19,7 +19,6 @@ constexpr Vec2 kPromptSize{800, 260};
 constexpr float kPromptText = 76;
 constexpr float kHandSize = 140;
 constexpr Vec2 kHandReach{0, 18};
-constexpr float kHandShadow = 8;
 constexpr float kTapPeriod = 0.9f;
 
 }  // namespace
@@ -43,7 +42,7 @@ Object& TapPrompt(Object& playArea, std::string line, const Theme& theme, float 
       NewBox(playArea, "TapPrompt", Place::At(anchor::kBottom, {0, above + kPromptSize.y / 2}, kPromptSize));
 
   Object& hand = NewBox(prompt, "Hand", Place::Against(anchor::kTop, -kHandReach, Vec2(kHandSize)));
-  Picture(hand, "Shadow", Place::Centered(Vec2(kHandSize), {0, -kHandShadow}), icon::kHand, theme.overWorldEdge);
+  Picture(hand, "Edge", Place::Fill(), icon::kHandEdge, theme.overWorldEdge);
   Picture(hand, "Icon", Place::Fill(), icon::kHand, theme.overWorld);
   Sway(hand, kHandReach, kTapPeriod);
 

@@ -54,7 +54,7 @@ struct Plan {
 float Clearance(const Plan& plan, Ball ball, Target hoop) {
   constexpr float kMovingSeconds = 0.7f;
   float clearance = kFar;
-  bool above = ball.position.y > hoop.center.y;
+  bool above = ball.position.y > hoop.center.y - 1;  // or on its way through
   for (int frame = 0; frame < kFarthestLook; ++frame) {
     if (plan.TapsAt(frame)) ball.velocity = {tuning::kForwardSpeed, tuning::kJumpSpeed};
     ball.velocity.y -= tuning::kGravity * kFrame;

@@ -75,7 +75,7 @@ Object& GoldenTrail(Object& ball) {
   Trail& trail = effect.Add<Trail>();
   trail.seconds = 0.55f;
   trail.width = 0.55f;
-  trail.color = Color::Hex(0xFFE27A, 0.85f);
+  trail.color = hub::look::kGold;
   trail.order = kStreak;
 
   const ParticleStyle sparkles{

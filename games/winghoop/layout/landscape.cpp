@@ -49,7 +49,7 @@ class Parallax : public Component {
 void Backdrop(Object& camera) {
   // Its heights are the world's.
   Object& backdrop = camera.NewChild("Backdrop", {0, -tuning::kCameraStart.y, -kCameraZ});
-  NewSprite(backdrop, "sun", 5.2f, kSun, {2.3f, -0.9f});
+  NewSprite(backdrop, "sun", 5.2f, kSun, {2.7f, -1.5f});
   for (const Strip& strip : kStrips) {
     Sprite& sprite = NewSprite(backdrop, strip.art, kStripWidth, strip.depth, {0, strip.bottom});
     sprite.pivot.y = 0;

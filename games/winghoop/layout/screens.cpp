@@ -21,10 +21,14 @@ namespace {
 // Canvases, from the back.
 enum Sheet { kPopupSheet, kMenuSheet };
 
-constexpr float kTitleDrop = 150;
-constexpr float kHintLift = 230;
-constexpr float kPromptLift = 350;
+constexpr Vec2 kOpenSkySize{984, 1420};
+constexpr float kTitleDrop = 70;
+constexpr float kHintLift = 196;
+constexpr float kPromptLift = 300;
 constexpr Vec2 kChallengeButtonSize{440, 156};
+
+// The part of the sky under the cloud bank, which lies in the same place on a screen of any height.
+Object& OpenSky(Object& parent) { return NewBox(parent, "OpenSky", Place::Centered(kOpenSkySize)); }
 
 // A menu starts switched off, so that it does nothing before it is opened.
 template <class SomeMenu>
@@ -49,7 +53,7 @@ void Animate(Menu& menu, const kits::Dialog& dialog) {
 void TitleScreen(MainMenu& menu, const Theme& theme) {
   Object& area = PlayArea(menu.Owner());
   Animate(menu, area, kits::Fading());
-  kits::GameTitle(area, Tr("WINGHOOP"), theme, kTitleDrop).Owner().Add<TitleAnimation>();
+  kits::GameTitle(OpenSky(area), Tr("WINGHOOP"), theme, kTitleDrop).Owner().Add<TitleAnimation>();
   kits::TapPrompt(area, Tr("TAP_TO_PLAY"), theme, kPromptLift).Add<PingPongScale>();
   kits::HowToPlay(area, Tr("WINGHOOP_HOW_TO_PLAY"), kHintLift);
 
@@ -65,8 +69,7 @@ void TitleScreen(MainMenu& menu, const Theme& theme) {
 }
 
 void ScoreScreen(GameplayMenu& menu, const Theme& theme) {
-  Object& area = PlayArea(menu.Owner());
-  area.Get<Box>()->offset.y -= kMargin;  // clear of the cloud bank
+  Object& area = OpenSky(menu.Owner());
   Animate(menu, area, kits::Fading());
   menu._scoreText = kits::BigScore(area, theme);
 }
@@ -141,12 +144,12 @@ void NewMenus() {
 }
 
 void NewScorePopups(ScoreController& score) {
-  Object& area = PlayArea(NewCanvas("Popups", kPopupSheet).Owner());
+  Object& area = OpenSky(NewCanvas("Popups", kPopupSheet).Owner());
   const Color edge = GameTheme().overWorldEdge;
-  Text& points = Title(area, "Points", Place::At(anchor::kTop, {310, -180}, {280, 140}), "", kGold, 110);
+  Text& points = Title(area, "Points", Place::At(anchor::kTop, {320, -130}, {280, 140}), "", kGold, 110);
   score._scorePopup = Popup(points, edge);
   score._scorePopup->_popupText = points;
-  const Place underScore = Place::At(anchor::kTop, {0, -370}, {700, 130});
+  const Place underScore = Place::At(anchor::kTop, {0, -320}, {700, 130});
   score._perfectPopup = Popup(Title(area, "Perfect", underScore, Tr("WINGHOOP_PERFECT"), kGold, 96), edge);
 }
 
@@ -155,7 +158,7 @@ void NewSplashScreen() {
   Object& screen = NewCanvas("Splash").Owner();
   screen.Add<DestroyThisInGDPR>();
   Object& area = PlayArea(screen);
-  kits::GameTitle(area, Tr("WINGHOOP"), theme, kTitleDrop);
+  kits::GameTitle(OpenSky(area), Tr("WINGHOOP"), theme, kTitleDrop);
   Picture(area, "Emblem", Place::Centered({560, 560}, {0, 40}), "Icons/WingHoop");
 
   Loading& loading = screen.Add<Loading>();
