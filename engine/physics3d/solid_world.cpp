@@ -30,7 +30,13 @@ void SolidWorld::Dynamics::solveConstraints(btContactSolverInfo& info) {
 SolidWorld::SolidWorld(physics::Space& space)
     : space_(space),
       broadphase_(ToLibrary(Vec3(-kWorldExtent)), ToLibrary(Vec3(kWorldExtent)), 2 * kMostActors + 2, nullptr, true) {
+  for (const int other : {SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE}) {
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, other, &ballCollisions_);
+    dispatcher_.registerCollisionCreateFunc(other, SPHERE_SHAPE_PROXYTYPE, &ballCollisions_);
+  }
+
   btContactSolverInfo& info = dynamics_.getSolverInfo();
+  info.m_warmstartingFactor = 1;
   info.m_linearSlop = kRestingDepth;
   // Overlaps are mended by moving the bodies, never by speeding them up.
   info.m_splitImpulsePenetrationThreshold = 0;

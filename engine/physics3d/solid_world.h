@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/space.h"
+#include "engine/physics3d/ball_collision.h"
 #include "engine/physics3d/solid_rig.h"
 
 namespace engine::physics3d {
@@ -49,6 +50,7 @@ class SolidWorld {
 
   physics::Space& space_;
   btDefaultCollisionConfiguration configuration_;
+  BallCollision::Maker ballCollisions_;
   Dispatcher dispatcher_{&configuration_};
   // The tree broadphase orders its nodes by address, which would make no two runs the same.
   bt32BitAxisSweep3 broadphase_;
