@@ -15,6 +15,9 @@ using namespace engine;
 
 namespace {
 
+// Nearer the top colour, so that the bright slabs slide across dark sky.
+constexpr float kMidSkyBlend = 0.27f;
+
 bool WorldWasTapped() {
   const auto touches = input::Touches();
   return !touches.empty() && touches.front().phase == TouchPhase::Began && !IsOverControl(touches.front().position);
@@ -90,7 +93,7 @@ void GameManager::GameOver() {
 
 void GameManager::SetBackgroundColor() {
   const auto [top, bottom] = Random().Pick(_colorData.GradientList()).colour;
-  _skybox->sky = Sky{top, bottom};
+  _skybox->sky = Sky{top, bottom, Lerp(top, bottom, kMidSkyBlend)};
   _gradentImage->color = bottom;
 }
 

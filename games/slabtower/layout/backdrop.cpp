@@ -24,14 +24,16 @@ struct Scenery {
 
 constexpr Vec3 kStarsPlace{0, 8, 110};
 constexpr Vec3 kStarsSpread{17, 20, 0};
-constexpr Scenery kMoon{{-5.5f, 5.4f, 105}, 5, 0.01f};
+constexpr Scenery kMoon{{-5.9f, 5.5f, 105}, 4.4f, 0.01f};
 
 constexpr std::array kFarTowers = {
-    Scenery{{-3.9f, -3.6f, 86}, 0.2f, 0.05f},
-    Scenery{{4.5f, -2.4f, 86}, 0.22f, 0.05f},
-    Scenery{{-6.6f, -1.6f, 74}, 0.34f, 0.09f},
-    Scenery{{6.9f, -4.4f, 72}, 0.36f, 0.09f},
+    Scenery{{-4.4f, -4.4f, 86}, 0.26f, 0.05f},
+    Scenery{{4.7f, -2.8f, 86}, 0.28f, 0.05f},
+    Scenery{{-6.6f, -2, 74}, 0.38f, 0.09f},
+    Scenery{{6.9f, -4.4f, 72}, 0.38f, 0.09f},
 };
+
+constexpr Color kMoonlight = Color::Hex(0x1C1A26);
 
 struct CloudPlan {
   Scenery scenery;
@@ -104,7 +106,7 @@ void Moon(Object& camera) {
 void FarTower(Object& camera, const Scenery& scenery) {
   Object& tower = NewScenery(camera, "FarTower", scenery);
   tower.SetRotation(kNoRotation);
-  tower.Add<Model>(FarTowerMesh());
+  tower.Add<Model>(FarTowerMesh(), Material{.emission = kMoonlight});
 }
 
 void Cloud(Object& camera, const CloudPlan& plan) {

@@ -12,7 +12,7 @@ using namespace tuning;
 namespace {
 
 constexpr float kBevel = 0.08f;
-constexpr Color kSlabFoot = Color::Hex(0xD2CCE0);
+constexpr Color kSlabFoot = Color::Hex(0xDDD8EA);
 
 constexpr Color kWall = Color::Hex(0xE2DEEC);
 constexpr Color kWallInShade = Color::Hex(0xA9A2C4);
@@ -26,8 +26,10 @@ constexpr float kWindowSpacing = 1.5f;
 constexpr float kWindowDepth = 0.06f;
 constexpr Vec3 kSillSize{1.16f, 0.18f, 0.36f};
 
-constexpr int kFarTowerSlabs = 44;
-constexpr float kFarTowerHueStep = 0.028f;
+constexpr int kFarTowerSlabs = 24;
+constexpr Vec3 kFarTowerTop{2.6f, 1.3f, 2.6f};
+constexpr Color::Hsv kFarTowerColor{0.95f, 0.3f, 1};
+constexpr float kFarTowerHueStep = -0.035f;
 
 // Darkens a part of that height towards its foot or its head.
 auto Graded(float height, Color foot, Color head) {
@@ -94,10 +96,11 @@ Mesh BuildFarTower() {
   constexpr float kMostGrowth = 0.3f;
   Dice dice;
   MeshBuilder tower;
-  Vec3 size{2, 1, 2};
+  Vec3 size = kFarTowerTop;
   Vec3 center{0};
   for (int slab = 0; slab < kFarTowerSlabs; ++slab) {
-    tower.Tint(Color::FromHsv(static_cast<float>(slab) * kFarTowerHueStep, 0.4f, 1)).At(center).Box(size);
+    const float hue = kFarTowerColor.hue + static_cast<float>(slab) * kFarTowerHueStep;
+    tower.Tint(Color::FromHsv(hue, kFarTowerColor.saturation, kFarTowerColor.value)).At(center).Box(size);
     const int axis = slab % 2 * 2;
     const float growth = dice.Float(-kMostGrowth, kMostGrowth);
     size[axis] += std::abs(growth) * 2;

@@ -29,10 +29,10 @@ constexpr float kNearPlane = -60;
 constexpr float kFarPlane = 120;
 
 // The key comes from above and the left, so the three faces that show are light, middling and dark.
-constexpr Lighting kLight{.direction = {-0.5f, -0.85f, -0.1f}};
+constexpr Lighting kLight{.direction = {-0.6f, -0.78f, -0.16f}, .groundFill = Color::Hex(0x8C84A4)};
 
 // Begins behind the tower, and so pales only the backdrop.
-constexpr Fog kDistanceHaze{.by = Fog::By::Distance, .clearAt = 30, .fullAt = 100};
+constexpr Fog kDistanceHaze{.by = Fog::By::Distance, .clearAt = 30, .fullAt = 104};
 
 Camera& RisingCamera(GameManager& game) {
   Object& object = NewObject("Camera", kCameraStart);

@@ -23,7 +23,7 @@ namespace {
 constexpr Tone kBrand{Color::Hex(0xC2337F), kWhite};
 
 constexpr float kTitleBelow = 60;
-constexpr Place kBestPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -300}, {520, 80}};
+constexpr Place kBestPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -335}, {520, 80}};
 constexpr float kBestText = 60;
 constexpr float kPromptAbove = 310;
 constexpr float kHintAbove = 200;

@@ -22,10 +22,10 @@ constexpr float kRippleStroke = 0.022f;
 constexpr Vec3 kRippleReach{1.7f, 1.7f, 1};
 constexpr float kRippleSeconds = 0.7f;
 
-constexpr Vec3 kWordPlace{-4.2f, 0, -4.2f};  // behind the tower, which on the screen is above it
+constexpr Vec3 kWordPlace{-5.6f, 0, -5.6f};  // behind the tower, which on the screen is above it
 constexpr float kWordSize = 1.45f;
 constexpr float kWordOutline = 0.09f;
-constexpr float kWordRise = 1.6f;
+constexpr float kWordRise = 1.2f;
 constexpr float kWordPopSeconds = 0.25f;
 constexpr float kWordRiseSeconds = 1;
 

@@ -35,10 +35,10 @@ constexpr Gradient Sky(std::uint32_t top, std::uint32_t bottom) {
 inline constexpr std::array kSkies = {
     Sky(0x4F35A8, 0xFFB199),  // dusk
     Sky(0x14397D, 0x9FE8E0),  // lagoon
-    Sky(0x7A1F6E, 0xFFC78A),  // ember
+    Sky(0x5C1A70, 0xFFB98F),  // ember
     Sky(0x1B1F63, 0xE59AE0),  // orchid
-    Sky(0x0B4F6C, 0xFFD9B8),  // dawn
-    Sky(0x2A3FB0, 0xFFB8D9),  // candyfloss
+    Sky(0x0A4A78, 0xB5F5CF),  // aurora
+    Sky(0x1F2A85, 0xFFB8D9),  // candyfloss
     Sky(0x33206E, 0x8FCBFF),  // twilight
     Sky(0x5A1E8C, 0xFF9FB0),  // rose
 };
