@@ -3,7 +3,6 @@
 #include "games/winghoop/layout/style.h"
 #include "games/winghoop/layout/tuning.h"
 #include "games/winghoop/menus/menus.h"
-#include "games/winghoop/menus/sound_controller.h"
 #include "games/winghoop/menus/title_effects.h"
 #include "games/winghoop/splash/loading.h"
 #include "kits/controls/controls.h"
@@ -91,8 +90,8 @@ void GameOverScreen(GameoverMenu& menu, const Theme& theme) {
 }
 
 void SettingsScreen(SettingsMenu& menu, const Theme& theme) {
-  const kits::Setting music{kits::kMusicSwitch, [] { return kMusicState.IsOn(); }};
-  const kits::Setting effects{kits::kSoundSwitch, [] { return kSfxState.IsOn(); }};
+  const kits::Setting music{kits::kMusicSwitch, [&menu] { return menu._musicState; }};
+  const kits::Setting effects{kits::kSoundSwitch, [&menu] { return menu._sfxState; }};
   const kits::SettingsDialog dialog = kits::NewSettingsDialog(menu.Owner(), {music, effects}, theme);
   Animate(menu, dialog);
   menu._musicButton = dialog.switches[0];

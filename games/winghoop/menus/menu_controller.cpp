@@ -15,10 +15,22 @@ std::string_view NameOf(MenuType type) {
   return kNames.at(static_cast<std::size_t>(type));
 }
 
+void MenuTweening::SetDisableGameobject() {
+  PlayTweenDisable([this] { Owner().SetActive(false); });
+}
+
 void Menu::SetEnable() {
   // A menu that is still on its way out starts afresh: switching it off ends the wait that would hide it.
-  if (_useAnimation && Get<MenuTweening>()->IsHiding()) HideAtOnce();
+  if (_menuTweening && _menuTweening->IsHiding()) HideAtOnce();
   Owner().SetActive(true);
+}
+
+void Menu::SetDisable() {
+  if (_useAnimation) {
+    _menuTweening->SetDisableGameobject();
+  } else {
+    HideAtOnce();
+  }
 }
 
 void MenuController::OnWake() {

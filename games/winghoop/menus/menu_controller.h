@@ -11,7 +11,11 @@ enum class MenuType { None, Main, Credit, Gameplay, Exit, CompleteStage, GameOve
 
 std::string_view NameOf(MenuType type);
 
-using MenuTweening = kits::MenuAnimation;
+// Plays a menu's elements out, and then switches the menu off.
+class MenuTweening : public kits::MenuAnimation {
+ public:
+  void SetDisableGameobject();
+};
 
 // A screen that is shown by switching its object on. Its elements then play their own show tweens.
 class Menu : public kits::Menu {
@@ -21,7 +25,13 @@ class Menu : public kits::Menu {
   MenuType _type;
 
   void SetEnable() override;
+  void SetDisable() override;
   void HideAtOnce() override { Owner().SetActive(false); }
+
+ private:
+  void OnWake() override { _menuTweening = Get<MenuTweening>(); }
+
+  engine::Handle<MenuTweening> _menuTweening;
 };
 
 // The stack of screens and the back key. It outlives the scene's reloads, until the player leaves the game.

@@ -58,8 +58,10 @@ void GameoverMenu::BackToTitle() {
 }
 
 void SettingsMenu::OnStart() {
-  OnButtonPressed(_musicButton, [] { SoundController::GetInstance()->ToggleMusic(); });
-  OnButtonPressed(_sfxButton, [] { SoundController::GetInstance()->ToggleFX(); });
+  _musicState = kMusicState.IsOn();
+  _sfxState = kSfxState.IsOn();
+  OnButtonPressed(_musicButton, [this] { _musicState = SoundController::GetInstance()->ToggleMusic(); });
+  OnButtonPressed(_sfxButton, [this] { _sfxState = SoundController::GetInstance()->ToggleFX(); });
   OnButtonPressed(_backButton, [this] { CloseWith(*_backButton); });
 }
 

@@ -46,12 +46,14 @@ class GameoverMenu : public Menu {
   void BackToTitle();
 };
 
-// Two switches, whose icons follow the stored settings.
+// Two switches, whose icons follow the two states.
 class SettingsMenu : public Menu {
  public:
   SettingsMenu() : Menu(MenuType::Setting) {}
 
   engine::Handle<engine::Button> _backButton, _musicButton, _sfxButton;
+  bool _musicState = true;
+  bool _sfxState = true;
 
  private:
   void OnEnabled() override { _backButton->interactable = true; }

@@ -189,6 +189,9 @@ TEST_F(WingHoop, TheBackKeyClosesSettingsAndOpensExitButDoesNotCloseIt) {
     EXPECT_EQ(TopMenu(), expected);
   }
   EXPECT_EQ(Ball().Get<Body2D>()->Kind(), BodyKind::Kinematic);
+
+  player.TapControl("Yes");
+  EXPECT_TRUE(player.App().HasQuit());
 }
 
 TEST_F(WingHoop, TheSwitchesAreStoredAndSilenceTheGame) {
