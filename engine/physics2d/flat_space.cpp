@@ -132,6 +132,7 @@ void FlatSpace::Tether(const Actor& actor, b2Body& body) {
     definition.localAnchorA = {joint->worldAnchor.x, joint->worldAnchor.y};
     definition.localAnchorB = ToLibrary(-actor.center);
     definition.length = definition.minLength = definition.maxLength = std::max(joint->distance, b2_linearSlop);
+    if (joint->isRope) definition.minLength = 0;
     world_.CreateJoint(&definition);
   }
 }

@@ -84,6 +84,7 @@ class DistanceJoint2D : public Component {
  public:
   Vec2 worldAnchor{0};
   float distance = 1;
+  bool isRope = false;  // lets the body come nearer
 
  private:
   void OnEnabled() override;
