@@ -1,5 +1,7 @@
 #include "hub/core/layout/game_pieces.h"
 
+#include "engine/animation/tween.h"
+#include "engine/render/screen.h"
 #include "engine/ui/arrangement.h"
 #include "hub/core/canvas_order.h"
 #include "hub/core/layout/game_theme.h"
@@ -51,12 +53,25 @@ Button& ReviveButtons(Object& card, RevivePanel& panel) {
   return decline;
 }
 
-void ChallengeHeading(Object& list) {
+// A glow and a scatter of stars, in the game's colour.
+void ChallengeWallpaper(Object& background) {
+  constexpr Vec2 kTiles{4, 9};
   const Color color = GameTone().fill;
-  Object& heading = NewBox(list, "Heading", Place::Centered({kRowSize.x, 330}));
-  Object& badge = look::Pill(heading, "Badge", Place::Against(anchor::kTop, {0, 0}, {220, 220}), color).Owner();
-  look::Picture(badge, "Trophy", Place::Centered({140, 140}), look::icon::kTrophy, GameTone().text);
-  look::Label(heading, "Hint", Place::BottomBar(90, 6), Tr("CHALLENGE_HINT"), color, 46);
+  NewImage(background, "Glow", Place::Fill(), {.color = color.WithAlpha(0.25f), .bottomColor = color.WithAlpha(0)});
+  NewImage(background, "Stars", Place::BottomBar(screen::kWidth / kTiles.x * kTiles.y),
+           {.art = Art::Load("hub/star_pattern"), .color = color.WithAlpha(0.1f), .repeat = kTiles});
+}
+
+void ChallengeHeading(Object& list) {
+  constexpr float kSecondsPerTurn = 40;
+  const Color color = GameTone().fill;
+  Object& heading = NewBox(list, "Heading", Place::Centered({kRowSize.x, 460}));
+  const Place cup = Place::At(anchor::kTop, {0, -160}, Vec2(360));
+  const Place burst = Place::At(anchor::kTop, cup.offset, Vec2(760));
+  Object& rays = look::Picture(heading, "Rays", burst, "hub/sunburst", color.WithAlpha(0.4f)).Owner();
+  TurnBy(rays, {0, 0, -360}, kSecondsPerTurn).Ease(Ease::Linear).Repeat().RealTime();
+  look::Picture(heading, "Cup", cup, "hub/cup");
+  look::Title(heading, "Hint", Place::BottomBar(90, 6), Tr("CHALLENGE_HINT"), color, 50);
 }
 
 // The medal stands beside the plate, since the two have the same colour.
@@ -97,6 +112,7 @@ ChallengePanel& NewChallengePanel(const std::vector<ChallengeRow>& rows) {
   panel.Background = NewImage(screen, "Background", Place::Fill(), {});
   panel.Background->takesTouches = true;
   look::EaseIn(panel.Background->Owner(), 1);
+  ChallengeWallpaper(panel.Background->Owner());
 
   Object& list = look::PlayArea(panel.Background->Owner());
   look::EaseIn(list, 0.92f);
