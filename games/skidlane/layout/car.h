@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace skidlane {
+
+// The car on the starting grid, with its rope, effects and sounds.
+engine::Object& BuildCar();
+
+}  // namespace skidlane

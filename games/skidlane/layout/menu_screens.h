@@ -1,0 +1,12 @@
+#pragma once
+
+#include "games/skidlane/screens/main_menu_gui.h"
+#include "games/skidlane/shop/shop_gui.h"
+
+namespace skidlane {
+
+// The screens between runs. Each fills in a box as large as the screen.
+MainMenuGUI& MainMenuScreen(engine::Object& screen);
+ShopGUI& ShopScreen(engine::Object& screen);
+
+}  // namespace skidlane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace skidlane {
+
+// The game's one scene, which is loaded again for every run.
+void BuildScene();
+
+}  // namespace skidlane

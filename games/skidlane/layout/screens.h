@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/skidlane/run/score_handler.h"
+
+namespace skidlane {
+
+// Every screen of the game, with only the main menu showing, and the hub's revive and challenge panels.
+void BuildScreens(ScoreHandler& scores);
+
+}  // namespace skidlane

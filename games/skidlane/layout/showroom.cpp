@@ -1,0 +1,73 @@
+#include "games/skidlane/layout/showroom.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/resources.h"
+#include "games/skidlane/layout/style.h"
+#include "games/skidlane/shop/scroll_handler.h"
+#include "games/skidlane/shop/shop_handler.h"
+
+namespace skidlane {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kShopLayer = 8;
+constexpr float kHalfHeight = 8;
+constexpr float kRowY = 0.6f;
+constexpr float kSkinWidth = 1.3f;
+constexpr Color kLockedTint = Color::Hex(0x8E93B8);
+
+// Makes the row keep pace with the finger.
+constexpr float kScrollSensibility = 0.42f;
+
+void Skin(Object& row, const nlohmann::json& entry) {
+  Object& skin = row.NewChild(entry.at("name"));
+  AddArt(skin, entry.at("art").get<std::string>(), kSkinWidth, order::kCar).color = kLockedTint;
+  ShopItem& item = skin.Add<ShopItem>();
+  item.price = entry.at("price");
+  item.unlockedByDefault = item.price == 0;
+}
+
+void AddCamera(Object& room) {
+  Object& object = room.NewChild("ShopCamera", {0, 0, -10});
+  Camera& camera = object.Add<Camera>();
+  camera.halfHeight = kHalfHeight;
+  camera.keepsWidth = true;
+  camera.layers = MaskOf(kShopLayer);
+  camera.order = 1;
+  camera.sky = Sky{Color::Hex(0x1E2140), Color::Hex(0x1E2140), Color::Hex(0x4A4F86)};
+  camera.SetEnabled(false);
+  object.Add<ShopCamera>();
+}
+
+void Floor(Object& room) {
+  AddArt(room.NewChild("Turntable", {0, kRowY, 0}), "turntable", 7.2f, order::kRoad);
+  for (const float side : {-1.f, 1.f}) {
+    Sprite& band = AddArt(room.NewChild("Chequers", {0, kRowY + side * 2.3f, 0}), "start_line", 3, order::kScenery);
+    band.repeat.x = 4;
+    band.size.x *= band.repeat.x;
+    band.SetAlpha(0.14f);
+  }
+}
+
+}  // namespace
+
+void BuildShowroom() {
+  Object& room = NewObject("Showroom");
+  room.layer = kShopLayer;
+  AddCamera(room);
+  Floor(room);
+
+  Object& row = room.NewChild("Skins", {0, kRowY, 0});
+  row.Add<ShopItemContainer>();
+  for (const auto& entry : nlohmann::json::parse(resources::Read("skidlane/skins.json").value())) Skin(row, entry);
+
+  ScrollHandler& scroll = room.Add<ScrollHandler>();
+  scroll.scrollSensibility = kScrollSensibility;
+  scroll.SetEnabled(false);
+  room.Add<ShopHandler>();
+}
+
+}  // namespace skidlane
