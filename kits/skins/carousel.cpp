@@ -64,7 +64,7 @@ void Carousel::Snap() {
   currentCharacter = GetNearestCharacter();
   // What is left of an earlier snap would carry the row past the centre.
   snapCR.Stop();
-  snapCR = StartRoutine(SnappingAndRotating(characterPosition.x - currentCharacter->LocalPosition().x));
+  snapCR = StartRoutine(SnappingAndRotating());
 }
 
 Handle<Object> Carousel::GetNearestCharacter() const {
@@ -74,7 +74,7 @@ Handle<Object> Carousel::GetNearestCharacter() const {
   return listCharacter.empty() ? nullptr : *std::ranges::min_element(listCharacter, {}, distance);
 }
 
-void Carousel::MoveRow(float distance) const {
+void Carousel::MoveRow(float distance) {
   for (const Handle<Object>& model : listCharacter) MoveAndScaleCharacter(*model, kRight * distance);
 }
 
@@ -86,8 +86,14 @@ void Carousel::MoveAndScaleCharacter(Object& charTrans, Vec3 moveVector) const {
   charTrans.SetLocalScale(originalScale * Mix(minCharacterScale, maxCharacterScale, nearness));
 }
 
-Routine Carousel::SnappingAndRotating(float snapDistance) {
+Routine Carousel::SnappingAndRotating() {
   OnSnap();
+  co_await BringToCentre();
+  if (currentCharacter != lastCurrentCharacter || !isCurrentCharRotating) StartRotateCurrentCharacter();
+}
+
+Routine Carousel::BringToCentre() {
+  const float snapDistance = characterPosition.x - currentCharacter->LocalPosition().x;
   const float speed = std::abs(snapDistance) / snappingTime;
   for (float left = snapDistance; left != 0;) {
     const float reach = speed * time::Delta();
@@ -96,7 +102,6 @@ Routine Carousel::SnappingAndRotating(float snapDistance) {
     left -= step;
     co_await NextFrame();
   }
-  if (currentCharacter != lastCurrentCharacter || !isCurrentCharRotating) StartRotateCurrentCharacter();
 }
 
 void Carousel::StartRotateCurrentCharacter() {

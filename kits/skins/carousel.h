@@ -29,13 +29,17 @@ class Carousel : public engine::Component {
   engine::Handle<engine::Object> currentCharacter;
   engine::Handle<engine::Object> lastCurrentCharacter;  // the centred one before the last swipe
 
-  engine::Handle<engine::Object> GetNearestCharacter() const;
+  virtual engine::Handle<engine::Object> GetNearestCharacter() const;
 
  protected:
   // Takes the models of `listCharacter` in and lays them out round that one, or round the nearest that there is.
   void LineUp(int centredIndex);
   // To be called in every frame.
   void FollowFinger();
+
+  // Another layout than the row overrides these two, and GetNearestCharacter.
+  virtual void MoveRow(float distance);
+  virtual engine::Routine BringToCentre();
 
   void MoveAndScaleCharacter(engine::Object& charTrans, engine::Vec3 moveVector) const;
   void StartRotateCurrentCharacter();
@@ -48,8 +52,7 @@ class Carousel : public engine::Component {
 
   void Swipe();
   void Snap();
-  void MoveRow(float distance) const;
-  engine::Routine SnappingAndRotating(float snapDistance);
+  engine::Routine SnappingAndRotating();
   engine::Routine RotatingCharacter(engine::Handle<engine::Object> charTrans) const;
   engine::Routine ResetingCharRotation(engine::Handle<engine::Object> charTrans) const;
 
