@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orbmeld::layout {
+
+void BuildScene();
+
+}  // namespace orbmeld::layout
