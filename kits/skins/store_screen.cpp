@@ -10,7 +10,7 @@ using hub::Tr;
 
 namespace {
 
-constexpr Vec2 kHeadingSize{420, 130};
+constexpr Vec2 kHeadingSize{380, 130};
 constexpr float kHeadingText = 104;
 constexpr float kButtonRise = 40;
 constexpr float kPriceRise = 260;

@@ -15,6 +15,8 @@ namespace {
 // The camera's own gradient is the water, so far pads fade into it before they reach the shore.
 constexpr Sky kWater{.top = Color::Hex(0xE4FFF2), .bottom = Color::Hex(0x0B7F8C), .middle = Color::Hex(0x35BDB8)};
 constexpr Fog kHaze{.by = Fog::By::Distance, .clearAt = 38, .fullAt = 60};
+constexpr Lighting kSunlight{
+    .direction = {0.25f, -0.75f, 0.6f}, .skyFill = {0.7f, 0.72f, 0.76f}, .groundFill = {0.5f, 0.56f, 0.58f}};
 
 // The far scenery hangs before the camera, in these units.
 constexpr float kFarDepth = 90;
@@ -42,7 +44,7 @@ struct Strewn {
 };
 
 constexpr std::array kStrewn = {
-    Strewn{"koi", 6, 1.1f, 2.2f, 5, false, kUnderWater, 0.6f, 0.5f},
+    Strewn{"koi", 6, 0.9f, 3.4f, 6, false, kUnderWater, 0.85f, 0.5f},
     Strewn{"glint", 30, 2.6f, 0.5f, 11, false, kOnWater, 0.4f, 0.25f},
     Strewn{"leaves", 16, 2.6f, 5.2f, 11, false, kOnWater},
     Strewn{"lotus", 10, 2.1f, 5.2f, 8, true, kOnPad},
@@ -95,7 +97,7 @@ Sprite& Far(Object& camera, std::string name, Vec2 place, const Paint& paint, Ve
 }
 
 void FarShore(Object& camera) {
-  const Paint sky{.color = Color::Hex(0x58C4F2), .bottomColor = Color::Hex(0xFFF6DC)};
+  const Paint sky{.color = Color::Hex(0x3FB4F5), .bottomColor = Color::Hex(0xD9FBF4)};
   Far(camera, "Sky", {0, kWaterLine}, sky, {kFarWidth, kSkyHeight}, kSky).pivot = {0.5f, 0};
 
   const Art cloud = PondArt("cloud");
@@ -121,7 +123,7 @@ Camera& PondCamera() {
   camera.farPlane = kFarDepth + 10;
   camera.sky = kWater;
   camera.fog = kHaze;
-  camera.lighting.direction = {0.25f, -0.75f, 0.6f};
+  camera.lighting = kSunlight;
 
   FarShore(object);
   Dice dice(7);

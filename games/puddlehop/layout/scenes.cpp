@@ -22,14 +22,14 @@ namespace {
 constexpr Vec3 kZoneSize{400, 20, 4};
 constexpr Vec3 kZoneStart{0, 0, kCameraStart.z - kZoneSize.z};
 
-constexpr Vec3 kShowPlace{0, 1.4f, 3};
+constexpr Vec3 kShowPlace{0, 1.4f, 5.2f};
 constexpr float kShowSpacing = 4.3f;
 constexpr float kShowScale = 2.2f;
 constexpr float kShowStep = -0.6f;  // towards the camera
 constexpr float kShowScrolling = 0.11f;
 constexpr float kMiddlePadScale = 1.45f;
 constexpr float kSidePadScale = 0.85f;
-constexpr Color kLockedTint = Color::Hex(0x3C6670);
+constexpr Color kLockedTint = Color::Hex(0x47597A);
 
 void LinkSoundSwitch() {
   hub::LinkMusicSwitch([] { return !SoundManager::IsMuted(); });

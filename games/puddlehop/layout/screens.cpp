@@ -30,8 +30,8 @@ constexpr float kOffersHeight = 180;
 constexpr Vec2 kGiftButtonSize{310, 144};
 constexpr Vec2 kVideoButtonSize{374, 144};
 
-constexpr Vec2 kGiftPanelSize{708, 400};
-constexpr Vec2 kGiftPanelPlace{0, 140};
+constexpr Vec2 kGiftPanelSize{708, 424};
+constexpr Vec2 kGiftPanelPlace{0, 128};
 constexpr float kSunburstSize = 380;
 
 // Fills the result card in whenever it is shown.

@@ -22,6 +22,7 @@ constexpr Vec3 kSquashed{1.28f, 0.68f, 1.28f};
 constexpr float kSquashSeconds = 0.3f;
 constexpr float kPlungeSeconds = 1.1f;
 constexpr Color kSpray = Color::Hex(0xD8FFF6);
+constexpr Color kBonusInk = Color::Hex(0xD81E6B);
 
 // Thrown from a point, in a cone round `direction`.
 ParticleStyle Droplets(std::vector<Color> palette, int count, Spread speed, float halfAngle) {
@@ -162,7 +163,7 @@ FadingGroundController& Ghost(Object& object) {
 
 TextMeshController& BonusText(Object& object) {
   object.name = "Bonus";
-  const TextStyle style{.font = Font::Title(), .size = 1, .outline = 0.07f, .outlineColor = kDeep};
+  const TextStyle style{.font = Font::Title(), .size = 1, .color = kBonusInk, .outline = 0.08f, .outlineColor = kWhite};
   WorldText& text = object.Add<WorldText>("", style);
   text.facesCamera = true;
   text.overModels = true;

@@ -22,7 +22,7 @@ inline constexpr float kMarkerOffset = 1.3f;
 inline constexpr float kCoinReach = 0.55f;
 inline constexpr float kObstacleReach = 0.28f;
 
-inline constexpr engine::Vec3 kCameraStart{0, 7, -11.3f};
+inline constexpr engine::Vec3 kCameraStart{0, 6.7f, -10.3f};
 inline constexpr float kCameraPitch = 21;
 inline constexpr float kFieldOfView = 58;
 

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "games/puddlehop/names.h"
+#include "hub/core/registry/save_load_system.h"
+#include "tests/games/puddlehop/fixture.h"
+
+namespace PuddleHop {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+TEST(PuddleHop, UntouchedItWaitsThenLandsTenPerfectsMissesAndEnds) {
+  Visitor player;
+  player.Wait(5);
+  EXPECT_EQ(Game().GameState(), GameState::Prepare);
+  EXPECT_EQ(Game().ArrangedList().size(), 11u);
+
+  player.TapControl("Play");
+  for (int i = 0; i < 10; ++i) player.WaitForLanding();
+  EXPECT_EQ(Score(), 65);
+  EXPECT_EQ(hub::Registry().GetActiveGameBestScore(), 65);
+  player.WaitForState(GameState::Revive);
+  EXPECT_LE(Ball().Position().z, 65.1f);
+
+  player.App().TakeCalls();
+  const double offeredAt = player.Seconds();
+  player.WaitForState(GameState::GameOver);
+  EXPECT_NEAR(player.Seconds() - offeredAt, 6, 0.1);
+  player.Wait(3);
+  EXPECT_EQ(player.App().CountCalls("Score: "), 1);
+
+  player.TapControl("PlayAgain");
+  player.WaitForState(GameState::Playing);
+  EXPECT_EQ(Score(), 0);
+  EXPECT_FALSE(player.CanTap("Play"));
+}
+
+TEST(PuddleHop, TheBonusGrowsUntilAPlainLandingAndSurvivesTheOneRevive) {
+  Visitor player;
+  player.PlayOn();
+  std::vector<int> paid;
+  for (const float x : {0.f, 0.f, 1.f, 0.f}) {
+    player.PlaceBall(x);
+    paid.push_back(player.WaitForLanding());
+  }
+  player.PlaceBall(5);
+  player.Revive();
+  paid.push_back(player.WaitForLanding());
+  EXPECT_THAT(paid, ElementsAre(2, 3, 1, 2, 3));
+
+  player.PlaceBall(5);
+  player.WaitUntil("the second miss", [] { return Game().GameState() != GameState::Playing; });
+  EXPECT_EQ(Game().GameState(), GameState::GameOver);
+}
+
+TEST(PuddleHop, HopsShortenWithTheScore) {
+  Visitor player;
+  player.PlayOn();
+  for (const auto& [score, frames] : {std::pair{10, 41}, {50, 39}, {500, 21}, {5000, 21}}) {
+    ScoreManager::Instance->AddScore(score - Score(), false);
+    player.WaitForLanding();
+    const auto start = player.App().Frames();
+    player.WaitForLanding();
+    EXPECT_EQ(player.App().Frames() - start, frames) << "at a score of " << score;
+  }
+}
+
+TEST(PuddleHop, EachChallengePaysOnceInARun) {
+  Visitor player;
+  player.PlayOn();
+  for (int i = 0; i < 15; ++i) player.WaitForLanding();
+  player.WaitForText("Pass 15 Perfect");
+  for (int i = 0; i < 20; ++i) player.WaitForLanding();
+  EXPECT_EQ(hub::Registry().ChallengeTarget("Score"), 150);
+  EXPECT_EQ(hub::Registry().ChallengeTarget("Perfect"), 30);
+}
+
+TEST(PuddleHop, AfterAnObstacleTheBallResumesOnAPlatformsCentre) {
+  Visitor player;
+  player.PlayOn({.ObstacleFrequency = 1, .MinMovingAmount = -1.3f, .MaxMovingAmount = -1.3f});
+  player.WaitForState(GameState::Revive);
+  EXPECT_EQ(PlayerController::Instance->PlayerState(), PlayerState::Die);
+
+  player.Revive();
+  player.WaitForState(GameState::Playing);
+  EXPECT_TRUE(FindAllTagged(kObstacleTag).empty());
+  for (const auto& path : Game().ArrangedList()) EXPECT_EQ(path->Owner().Position().x, 0);
+  EXPECT_GT(player.WaitForLanding(), 1);
+  EXPECT_NEAR(std::remainder(Ball().Position().z, 5), 0, 0.001);
+}
+
+TEST(PuddleHop, TheHopStandsStillUnderTheLeaderboard) {
+  Visitor player;
+  player.PlayOn();
+  player.TapControl("HeaderLeaderboard");
+  player.Step(2);
+  const Vec3 held = Ball().Position();
+  player.Wait(3);
+  EXPECT_EQ(Ball().Position(), held);
+  player.TapControl("BoardClose");
+  EXPECT_GT(player.WaitForLanding(), 1);
+}
+
+TEST(PuddleHop, ARestingFingerLetsTheBallSettleAtAnyFrameRate) {
+  for (const float frameSeconds : {1.f / 60, 1.f / 30, 1.f / 15}) {
+    Visitor player;
+    player.PlayOn();
+    player.frameSeconds = frameSeconds;
+    player.Down({600, 500});
+    player.Glide({760, 500}, 0.2f);
+    player.Wait(4);
+    EXPECT_NEAR(Ball().Position().x, 0.92f, 0.05f) << "with frames of " << frameSeconds;
+  }
+}
+
+TEST(PuddleHop, AFingerThatIsDownBeforeTheRunDoesNotThrowTheBall) {
+  Visitor player;
+  player.Down({1000, 900});
+  Game().PlayGame();
+  player.Wait(1);
+  EXPECT_EQ(Ball().Position().x, 0);
+}
+
+TEST(PuddleHop, AtFullSpeedEverythingReturnsToItsPool) {
+  Visitor player;
+  player.PlayOn({.CoinFrequency = 1, .ObstacleFrequency = 1});
+  ScoreManager::Instance->AddScore(500, false);
+  Game().objectFadingTime = 2;  // outlasts its platform
+  for (int i = 0; i < 100; ++i) player.WaitForLanding();
+  EXPECT_LE(FindAll<FadingGroundController>(Search::All).size(), 5u);
+  EXPECT_LE(FindAll<PathController>(Search::All).size(), 16u);
+  EXPECT_LE(FindAll<CoinController>(Search::All).size(), 16u);
+  EXPECT_LE(FindAll<ObstacleController>(Search::All).size(), 16u);
+}
+
+TEST(PuddleHop, TheFifthPerfectLandingRecoloursTheTrack) {
+  Visitor player;
+  const auto nextColor = [] { return puddlehop::NextPlatform()->Get<Model>()->GetColor(); };
+  const Color first = nextColor();
+  player.PlayOn();
+  for (int i = 0; i < 5; ++i) player.WaitForLanding();
+  EXPECT_EQ(nextColor(), first);
+  for (int i = 0; i < 3; ++i) player.WaitForLanding();
+  const Color second = nextColor();
+  EXPECT_NE(second, first);
+  for (const auto& path : Game().ArrangedList()) EXPECT_EQ(path->Get<Model>()->GetColor(), second);
+}
+
+TEST(PuddleHop, ASlideCrossesItsWholeWidthInTheTimeOfItsFirstLeg) {
+  Visitor player;
+  PathController& path = *Game().ArrangedList().back();
+  path.Move(2, 4, kits::LerpType::Liner);
+  player.Step(29);
+  const float side = path.Owner().Position().x;
+  EXPECT_NEAR(std::abs(side), 2, 0.15f);
+  player.Step(30);
+  EXPECT_NEAR(path.Owner().Position().x, -side, 0.3f);
+}
+
+TEST(PuddleHop, OneColourAndImpossibleSlidesAreSkipped) {
+  const std::vector easing{kits::LerpType::Liner};
+  const MovingPlatformConfig bands[] = {
+      {.MovingFrequency = 1, .MinMovingSpeed = 1, .MaxMovingSpeed = 1, .LerpType = easing},
+      {.MovingFrequency = 1, .MinMovingAmount = 1, .MaxMovingAmount = 1, .LerpType = easing},
+      {.MovingFrequency = 1, .MinMovingAmount = 1, .MaxMovingAmount = 1, .MinMovingSpeed = 1, .MaxMovingSpeed = 1},
+  };
+  for (const MovingPlatformConfig& band : bands) {
+    Visitor player;
+    Game().groundColors.resize(1);
+    player.PlayOn(band);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(player.WaitForLanding(), i + 2);
+    EXPECT_FALSE(Game().ArrangedList().back()->IsMoving());
+  }
+}
+
+TEST(EasyType, FollowsTheStandardCurves) {
+  constexpr int kFirstCurve = static_cast<int>(Ease::InQuad) - 1;
+  for (int curve = 1; curve <= 12; ++curve) {
+    for (const float t : {0.f, 0.25f, 0.5f, 0.75f, 1.f}) {
+      EXPECT_NEAR(kits::EasyType::MatchedLerpType(kits::LerpType(curve), t), Eased(Ease(kFirstCurve + curve), t), 1e-6);
+    }
+  }
+  EXPECT_EQ(kits::EasyType::MatchedLerpType(kits::LerpType(13), 0.3f), 0.3f);
+}
+
+}  // namespace
+}  // namespace PuddleHop
