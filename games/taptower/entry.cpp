@@ -1,0 +1,13 @@
+#include "games/taptower/entry.h"
+
+#include "games/taptower/layout/ball.h"
+#include "games/taptower/layout/scene.h"
+
+namespace taptower {
+
+hub::GameEntry Entry() {
+  const auto build = [] { TapTower::layout::BuildScene(TapTower::layout::ProbeDrive); };
+  return {.name = "TapTower", .scenes = {{"TapTower", build}}};
+}
+
+}  // namespace taptower

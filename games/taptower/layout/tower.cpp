@@ -1,0 +1,139 @@
+#include "games/taptower/layout/tower.h"
+
+#include "games/taptower/ball/player_properties.h"
+#include "games/taptower/game_manager.h"
+#include "games/taptower/layout/light.h"
+#include "games/taptower/layout/tower_meshes.h"
+#include "games/taptower/layout/tuning.h"
+#include "games/taptower/tower/child_stack.h"
+#include "games/taptower/tower/spinner.h"
+
+namespace TapTower::layout {
+
+using namespace engine;
+using namespace tuning;
+
+namespace {
+
+constexpr Material kCandy{.emission = {0.16f, 0.15f, 0.14f}};
+constexpr Material kIcing{.color = {0.72f, 0.72f, 0.72f}};
+constexpr Material kLiquorice{.color = Color::Hex(0x221C33)};
+
+// Switches rings on as the rig comes near, and later their colliders: a tower has up to 2,400 slices.
+class RingWindow : public Component {
+ public:
+  explicit RingWindow(Object& rig) : rig_(rig) {}
+
+ private:
+  int Priority() const override { return -1; }
+
+  void OnWake() override {
+    for (const auto& ring : Get<StackGenerator>()->Rings()) ring->SetActive(false);
+    OnStep();
+  }
+
+  void OnStart() override { physics3d::SetLayersMeet(kTowerLayer, kTowerLayer, false); }
+
+  void OnStep() override {
+    while (const auto ring = Reached(shown_, kShownDepth)) ring->SetActive(true);
+    while (const auto ring = Reached(solid_, kSolidDepth)) {
+      for (const auto& collider : ring->GetAllInChildren<Collider3D>()) collider->SetEnabled(true);
+    }
+  }
+
+  // Takes the next ring, if it is within that depth.
+  Handle<Object> Reached(std::size_t& next, float depth) const {
+    const auto& rings = Get<StackGenerator>()->Rings();
+    if (next >= rings.size() || rings[next]->Position().y < rig_->Position().y - depth) return nullptr;
+    return rings[next++];
+  }
+
+  Handle<Object> rig_;
+  std::size_t shown_ = 0;
+  std::size_t solid_ = 0;
+};
+
+// Holds the tower still once the run is lost, so that the slice to blame stays under the ball.
+class Brake : public Component {
+  void OnStart() override {
+    Subscribe(GameManager::OnCurrentState,
+              [this](GameState state) { Get<Spinner>()->SetEnabled(state != GameState::GameOver); });
+  }
+};
+
+// Stripes and caps the pole once its length is known. On the pole itself they would be stretched with it.
+class PoleTrim : public Component {
+  void OnWake() override {
+    const StackGenerator& tower = *StackGenerator::Instance;
+    const float foot = tower.checkpointCylinder->Position().y;
+    const float top = tower.checkpointPipe->Position().y;
+    AddPiece(PoleCapMesh(), top);
+    for (float height = top; height > foot; height -= kStripePitch) AddPiece(StripeMesh(), height);
+  }
+
+  void AddPiece(const Mesh& mesh, float height) {
+    Spawn([&](Object& piece) { piece.Add<Model>(mesh, kPainted); }, {.parent = Owner(), .position = kUp * height});
+  }
+};
+
+Template<> Ring(const RingShape& shape, const SharedMaterial& material) {
+  return [&shape, material](Object& ring) {
+    ring.name = "Ring";
+    ring.layer = kTowerLayer;
+    for (const SliceShape& piece : shape) {
+      Object& slice = ring.NewChild("Slice");
+      slice.Add<Model>(piece.mesh, material);
+      slice.Add<Collider3D>(piece.hull).SetEnabled(false);
+      Body3D& body = slice.Add<Body3D>(BodyKind::Kinematic);
+      body.positionLocks = body.rotationLocks = kAllAxes;
+      slice.Add<ChildStack>();
+    }
+  };
+}
+
+Object& Pole() {
+  Object& pole = NewObject("Pole");
+  pole.Add<Model>(PoleMesh(), kPainted);
+  return pole;
+}
+
+Object& Cake(const SharedMaterial& sponge) {
+  Object& cake = NewObject("Checkpoint");
+  cake.tag = tags::kCheckpoint;
+  cake.layer = kTowerLayer;
+  cake.Add<Collider3D>(shape3d::Cylinder{kCakeRadius, kRingThickness});
+
+  Object& shape = cake.NewChild("Shape");
+  shape.Add<Model>(SpongeMesh(), sponge);
+  shape.Add<Model>(IcingMesh(), kIcing);
+
+  Animator& animator = cake.Add<Animator>();
+  animator.Add(Clip("Wobble").Scale(shape, {{0, 1}, {0.1f, 1.16f, Ease::OutQuad}, {0.9f, 1, Ease::OutElastic}}));
+  animator.OnTrigger(PlayerProperties::Scale, "Wobble");
+  return cake;
+}
+
+}  // namespace
+
+StackGenerator& Tower(Object& rig) {
+  Object& object = NewObject("Tower");
+  StackGenerator& tower = object.Add<StackGenerator>();
+  tower.colorGood = Share(kCandy);
+  tower.colorBad = Share(kLiquorice);
+  tower.checkpointMat = Share(kCandy);
+  for (const RingShape& shape : RingShapes()) tower.pileStacks.push_back(Ring(shape, tower.colorGood));
+  tower.checkpointPipe = Pole();
+  tower.checkpointCylinder = Cake(tower.checkpointMat);
+
+  object.Add<Spinner>().rotateSpeed = kTowerSpin;
+  object.Add<Brake>();
+  object.Add<RingWindow>(rig);
+
+  Object& trim = NewObject("PoleTrim");
+  trim.Add<PoleTrim>();
+  trim.Add<Spinner>().rotateSpeed = kTowerSpin;
+  trim.Add<Brake>();
+  return tower;
+}
+
+}  // namespace TapTower::layout

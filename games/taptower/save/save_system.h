@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "games/taptower/save/data_values.h"
+
+namespace TapTower {
+
+struct SavePaths {
+  static constexpr std::string_view SaveFileName = "Save.txt";
+
+  static std::filesystem::path SaveDirectoryPath();
+  static std::filesystem::path SaveFilePath() { return SaveDirectoryPath() / SaveFileName; }
+  static std::filesystem::path SaveFileMetaPath() { return SaveFilePath() += ".meta"; }
+};
+
+// The game's progress and settings. Memory holds the truth; the file catches up at each Save.
+class SaveSystem {
+ public:
+  // The default also stands in for a value of another kind.
+  template <class T>
+  static T GetData(std::string_view key, T defaultValue = {}) {
+    return Loaded().GetValue<T>(key).value_or(std::move(defaultValue));
+  }
+
+  static bool Contains(std::string_view key) { return Loaded().ContainsKey(key); }
+  static void SaveData(std::string_view key, StoredValue value);
+
+  // A load that fails changes nothing, and the next read tries again.
+  static void Load();
+  // A file that could not be loaded is set aside first. A write that fails is logged and leaves the old file.
+  static void Save();
+  static void DeleteSaveFile();
+
+ private:
+  static const DataValues& Loaded();
+};
+
+}  // namespace TapTower

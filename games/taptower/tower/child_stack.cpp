@@ -1,0 +1,36 @@
+#include "games/taptower/tower/child_stack.h"
+
+#include "engine/core/random.h"
+
+namespace TapTower {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLeastStrength = 10;
+constexpr int kStrengthLimit = 15;  // excluded
+constexpr float kDebrisSeconds = 1.2f;
+
+}  // namespace
+
+void ChildStack::OnWake() {
+  _collider = Get<Collider3D>();
+  _renderer = Get<Model>();
+  _rb = Get<Body3D>();
+}
+
+void ChildStack::ApplyExpForce(const Object& parent) {
+  _collider->isTrigger = true;
+  _rb->SetKind(BodyKind::Dynamic);
+  _rb->positionLocks = _rb->rotationLocks = {};
+
+  const Vec3 point = parent.Position();
+  const Vec3 sideways = point.x - _renderer->WorldBounds().Center().x < 0 ? kRight : -kRight;
+  const auto strength = static_cast<float>(Random().Int(kLeastStrength, kStrengthLimit));
+  _rb->AddImpulseAt(Normalized(sideways + kUp * destroyOffset) * strength, point);
+
+  Owner().Parent()->DestroyAfter(kDebrisSeconds);
+}
+
+}  // namespace TapTower
