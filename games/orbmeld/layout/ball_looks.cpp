@@ -37,7 +37,7 @@ Vec3 Pointing(Vec3 direction) {
 
 Mesh Marble(Color color) {
   // The globe is twisted about its axis, so that two pale slices wind round it.
-  constexpr float kTwist = 62;
+  constexpr float kTwist = 40;
   const auto veins = [color](Vec3 point) {
     return Slice(point, kRoundSides) % (kRoundSides / 2) == 0 ? color.Lighter(0.6f) : color;
   };
@@ -52,9 +52,7 @@ Mesh Marble(Color color) {
 
 Mesh BilliardBall(Color color) {
   const auto stripe = [color](Vec3 point) { return std::abs(point.y) > 0.71f ? kIvory : color; };
-  MeshBuilder ball = Globe(color).Pattern(stripe).Sides(kSmallSides).Tint(hub::look::kInk);
-  for (const float pole : {-1.f, 1.f}) ball.At(kUp * pole * 0.96f).Cylinder(0.22f, 0.09f);
-  return ball.Build();
+  return Globe(color).Pattern(stripe).Build();
 }
 
 Mesh BeachBall(Color color) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kShopCanvasOrder = 10;
 constexpr float kRingRadius = 3.7f;
 constexpr Vec3 kCameraPlace{0, 7, -15.2f};
-constexpr Vec3 kCameraTarget{0, -0.15f, -3.7f};
+constexpr Vec3 kCameraTarget{0, 0.15f, -3.7f};
 constexpr Vec2 kRewardSize{480, 140};
 constexpr float kRewardDrop = 340;
 

@@ -165,9 +165,9 @@ struct ShownBall {
 };
 
 constexpr ShownBall kShownBalls[] = {
-    {BallType_OM::Yellow, {0.45f, 0.75f}, 0.8f},  {BallType_OM::Red, {-1.05f, 0}, 0.62f},
-    {BallType_OM::Green, {1.5f, -0.5f}, 0.46f},   {BallType_OM::Blue, {0.1f, -0.85f}, 0.38f},
-    {BallType_OM::Purple, {-1.6f, 1.35f}, 0.36f},
+    {BallType_OM::Yellow, {0.45f, 0.3f}, 0.72f}, {BallType_OM::Red, {-1.05f, -0.1f}, 0.58f},
+    {BallType_OM::Green, {1.5f, -0.5f}, 0.46f},  {BallType_OM::Blue, {-0.1f, -1}, 0.38f},
+    {BallType_OM::Purple, {-1.7f, 1}, 0.36f},
 };
 constexpr float kShownBallTurnSeconds = 14;
 
