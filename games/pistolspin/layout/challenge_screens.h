@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/pistolspin/layout/main_screen.h"
+
+namespace pistolspin {
+
+// The challenge list with its detail window, on the menu canvas.
+void AddChallengeMenu(const MainScreen& main);
+
+}  // namespace pistolspin

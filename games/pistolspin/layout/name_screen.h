@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/pistolspin/run/main_menu.h"
+
+namespace pistolspin {
+
+// The name entry of the first start, on the menu canvas.
+void AddNameScreen(MainMenu& menu);
+
+}  // namespace pistolspin
