@@ -1,0 +1,33 @@
+#include "games/stairclimb/climb/game_manager.h"
+
+#include "hub/services/ads/ad_manager.h"
+
+namespace stairclimb {
+
+using namespace engine;
+
+void GameManager::OnWake() {
+  Instance = this;
+  Listen(EventDefine::AddScore, &GameManager::AddGameScore);
+  Listen(EventDefine::PlayerMove, &GameManager::PlayerMove);
+  Listen(EventDefine::AddDiamond, &GameManager::AddGameDiamond);
+  IsGameStarted = GameData::IsAgainGame();
+  InitGameData();
+}
+
+void GameManager::OnStart() { hub::AdManager::instance->ShowBanner(); }
+
+void GameManager::AddGameScore() {
+  if (!IsPlaying()) return;
+  EventCenter::Broadcast(EventDefine::UpdateScoreText, ++gameScore);
+}
+
+void GameManager::AddGameDiamond() { EventCenter::Broadcast(EventDefine::UpdateDiamondText, ++gameDiamond); }
+
+void GameManager::RecordRun() {
+  isNewBest_ = gameScore > GetScoreArr().front();
+  SaveScore(gameScore);
+  UpdateAllDiamond(gameDiamond);
+}
+
+}  // namespace stairclimb

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/stairclimb/assets/manager_vars.h"
+
+namespace stairclimb {
+
+// Fills in the skins, and the templates of the climber and of its end.
+void AddClimberTemplates(ManagerVars& vars);
+
+}  // namespace stairclimb

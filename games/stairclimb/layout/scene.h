@@ -1,0 +1,7 @@
+#pragma once
+
+namespace stairclimb {
+
+void BuildScene();
+
+}  // namespace stairclimb

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/stairclimb/assets/manager_vars.h"
+
+namespace stairclimb {
+
+// Fills in the step themes, and the templates of steps, groups and diamonds.
+void AddStairTemplates(ManagerVars& vars);
+
+}  // namespace stairclimb
