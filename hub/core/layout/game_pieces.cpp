@@ -62,12 +62,15 @@ void ChallengeWallpaper(Object& background) {
            {.art = Art::Load("hub/star_pattern"), .color = color.WithAlpha(0.1f), .repeat = kTiles});
 }
 
-void ChallengeHeading(Object& list) {
+// The cup gives way to a long list.
+void ChallengeHeading(Object& list, std::size_t rowCount) {
   constexpr float kSecondsPerTurn = 40;
+  constexpr float kHintHeight = 100;
+  const float cupSize = rowCount > 4 ? 230 : 360;
   const Color color = GameTone().fill;
-  Object& heading = NewBox(list, "Heading", Place::Centered({kRowSize.x, 460}));
-  const Place cup = Place::At(anchor::kTop, {0, -160}, Vec2(360));
-  const Place burst = Place::At(anchor::kTop, cup.offset, Vec2(760));
+  Object& heading = NewBox(list, "Heading", Place::Centered({kRowSize.x, cupSize + kHintHeight}));
+  const Place cup = Place::At(anchor::kTop, {0, -cupSize / 2}, Vec2(cupSize));
+  const Place burst = Place::At(anchor::kTop, cup.offset, Vec2(cupSize * 2.1f));
   Object& rays = look::Picture(heading, "Rays", burst, "hub/sunburst", color.WithAlpha(0.4f)).Owner();
   TurnBy(rays, {0, 0, -360}, kSecondsPerTurn).Ease(Ease::Linear).Repeat().RealTime();
   look::Picture(heading, "Cup", cup, "hub/cup");
@@ -117,7 +120,7 @@ ChallengePanel& NewChallengePanel(const std::vector<ChallengeRow>& rows) {
   Object& list = look::PlayArea(panel.Background->Owner());
   look::EaseIn(list, 0.92f);
   list.Add<Column>().spacing = Vec2(kRowGap);
-  ChallengeHeading(list);
+  ChallengeHeading(list, rows.size());
   for (const ChallengeRow& row : rows) NewChallengeRow(list, row);
   return panel;
 }
