@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/effects/particles.h"
+
+namespace bladetoss {
+
+// Templates of the bursts. Each waits to be played.
+engine::Particles& WoodChips(engine::Object& object);
+engine::Particles& CoinGlitter(engine::Object& object);
+engine::Particles& BossBlast(engine::Object& object);
+engine::Particles& UnlockStars(engine::Object& object);
+
+// Where steel meets steel.
+void PlaySparks(engine::Vec2 point);
+
+}  // namespace bladetoss

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bladetoss {
+
+void BuildMainScene();
+void BuildStoreScene();
+
+}  // namespace bladetoss

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "kits/managers/game_singleton.h"
+#include "kits/rewards/daily_reward.h"
+
+namespace bladetoss {
+
+class DailyRewardManager : public kits::SharedDailyReward {
+ public:
+  static inline engine::Handle<DailyRewardManager> Instance;
+
+ private:
+  void OnWake() override { kits::KeepForVisit(*this, Instance); }
+};
+
+}  // namespace bladetoss
