@@ -13,7 +13,7 @@ constexpr float kDistance = 40;
 constexpr float kDriftRange = 28;
 constexpr Vec2 kWoodSize{21.4f, 16.05f};
 constexpr float kBlueHue = 0.64f;
-constexpr float kHueLean = 0.22f;
+constexpr float kHueLean = 0.3f;
 constexpr Color kHorizonGlow = Color::Hex(0xFFE6DC);
 
 struct Drifter {

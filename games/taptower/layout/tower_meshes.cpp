@@ -16,7 +16,7 @@ constexpr Color kCherry = Color::Hex(0xF0364F);
 constexpr float kTop = kRingThickness / 2;
 constexpr float kChamfer = 0.07f;
 constexpr float kSeamDegrees = 0.25f;
-constexpr float kHubRadius = kPoleRadius - 0.04f;
+constexpr float kHubRadius = 0.02f;
 
 // These multiply a slice's colour.
 constexpr Color kHubShade{0.78f, 0.78f, 0.8f};
@@ -69,7 +69,7 @@ void AddCut(MeshData& mesh, const Rib& rib, Vec3 hub, Vec3 normal) {
 
 // Built by hand, since some two hundred are in view at once and every triangle counts.
 Mesh SliceMesh(const std::vector<Rib>& ribs, float from, float to, Color shade) {
-  const Vec3 hub = Outwards((from + to) / 2) * (kHubRadius / 2);
+  const Vec3 hub = Outwards((from + to) / 2) * kHubRadius;
   std::vector<MeshVertex> top{{hub + kUp * kTop, kUp, kHubShade}};
   std::vector<MeshVertex> bottom{{hub - kUp * kTop, -kUp}};
   MeshData mesh;
