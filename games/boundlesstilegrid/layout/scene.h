@@ -1,0 +1,7 @@
+#pragma once
+
+namespace BoundlessTileGrid::layout {
+
+void BuildScene();
+
+}  // namespace BoundlessTileGrid::layout
