@@ -1,0 +1,7 @@
+#pragma once
+
+namespace HaloRun::layout {
+
+void BuildScene();
+
+}  // namespace HaloRun::layout
