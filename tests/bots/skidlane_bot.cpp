@@ -17,6 +17,7 @@ constexpr int kGoalScore = 25;
 constexpr Vec2 kThumb{540, 500};
 constexpr float kTieDistance = 3.1f;
 constexpr float kReleaseTurn = 85;
+constexpr float kPictureTurn = 60;
 
 bool IsPoleAheadInReach(const Car& car) {
   if (!car.slingPoint()) return false;
@@ -27,17 +28,16 @@ bool IsPoleAheadInReach(const Car& car) {
 void TakeCorner(Player& player, const Car& car) {
   const float heading = car.Owner().Angle();
   player.Down(kThumb);
-  while (car.isPlaying && car.isRotate && std::abs(AngleBetween(heading, car.Owner().Angle())) < kReleaseTurn) {
-    if (ScoreHandler::instance->score() == 4 && std::abs(AngleBetween(heading, car.Owner().Angle())) > 60) {
-      player.Shot("drift");
-    }
+  const auto turned = [&] { return std::abs(AngleBetween(heading, car.Owner().Angle())); };
+  while (car.isPlaying && car.isRotate && turned() < kReleaseTurn) {
+    if (turned() > kPictureTurn) player.Shot("drift");
     player.Step();
   }
   if (player.IsDown()) player.Up();
 }
 
 void LookAround(Player& player) {
-  player.LookAt("menu");
+  player.LookAt("title");
   player.TapControl("More");
   player.LookAt("chain");
   player.TapControl("Challenges");

@@ -38,7 +38,7 @@ void PopIn(Object& object, float delay) { Animate<Enlarge>(object, 7, 0.08f).sec
 void Logo(Object& area) {
   Object& logo = NewBox(area, "Logo", Place::At(anchor::kTop, {0, -250}, {900, 300}));
   Object& board = Picture(logo, "Board", Place::Fill(), "skidlane/title_board").Owner();
-  Outlined(Title(board, "Title", Place::Fill({90, 66, 90, 50}), Tr("SKIDLANE"), kWhite, 164));
+  Outlined(Title(board, "Title", Place::Fill({110, 80, 110, 50}), Tr("SKIDLANE"), kWhite, 150));
   PopIn(logo, 0);
   Animate<Pulsate>(board, 0.04f, 0.03f);
 }

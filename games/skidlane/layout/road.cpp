@@ -45,12 +45,13 @@ void SideWalls(Object& piece, float length) {
 RoadPart& Piece(Object& piece, Vec2 farCorner, Vec2 exit, float exitAngle) {
   MakeArea(piece, Tags::ROAD, BoxOver({{-kRoomHalfWidth, 0}, farCorner}));
   MakeArea(piece.NewChild("Height"), Tags::HEIGHT_CHANGE, BoxOver(kHeightArea));
-  piece.NewChild("out", {exit, 0}).SetLocalEuler({0, 0, exitAngle});
+  Object& out = piece.NewChild("out", {exit, 0});
+  out.SetLocalEuler({0, 0, exitAngle});
 
   RoadPart& part = piece.Add<RoadPart>();
   part._colliderIn = MakeArea(piece.NewChild("Entry"), "", BoxOver(kEntry)).Add<ColliderChecker>();
   part._check1 = piece.NewChild("Check1", {-kRoomHalfWidth, kCheckClearance, 0});
-  part._check2 = piece.NewChild("Check2", {farCorner, 0});
+  part._check2 = piece.NewChild("Check2", Vec3(farCorner, 0) + out.LocalRotation() * kUp * kRoomAhead);
   return part;
 }
 

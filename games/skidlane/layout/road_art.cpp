@@ -38,8 +38,8 @@ std::string Kerb(const Lane& lane, float side, const char* color) {
 }
 
 std::string Tarmac(const Lane& lane, const char* kerbColor) {
-  return Stroke(lane(0), "#262944", 2 * kRoadHalfWidth + kKerbWidth) +
-         Stroke(lane(0), "#383D5E", 2 * kRoadHalfWidth - 0.2f) + Stroke(lane(0), "#3E4468", kRoadHalfWidth + 0.4f) +
+  return Stroke(lane(0), "#303454", 2 * kRoadHalfWidth + kKerbWidth) +
+         Stroke(lane(0), "#454B73", 2 * kRoadHalfWidth - 0.2f) + Stroke(lane(0), "#4B527C", kRoadHalfWidth + 0.4f) +
          Kerb(lane, -1, kerbColor) + Kerb(lane, 1, kerbColor);
 }
 

@@ -14,13 +14,13 @@ using namespace engine;
 namespace {
 
 constexpr int kShopLayer = 8;
-constexpr float kHalfHeight = 8;
-constexpr float kRowY = 0.6f;
-constexpr float kSkinWidth = 1.3f;
-constexpr Color kLockedTint = Color::Hex(0x8E93B8);
+constexpr float kHalfHeight = 7;
+constexpr float kRowY = 0.45f;
+constexpr float kSkinWidth = 1.05f;
+constexpr Color kLockedTint = Color::Hex(0xA3A7C8);
 
 // Makes the row keep pace with the finger.
-constexpr float kScrollSensibility = 0.42f;
+constexpr float kScrollSensibility = 0.365f;
 
 void Skin(Object& row, const nlohmann::json& entry) {
   Object& skin = row.NewChild(entry.at("name"));
@@ -43,9 +43,9 @@ void AddCamera(Object& room) {
 }
 
 void Floor(Object& room) {
-  AddArt(room.NewChild("Turntable", {0, kRowY, 0}), "turntable", 7.2f, order::kRoad);
+  AddArt(room.NewChild("Turntable", {0, kRowY, 0}), "turntable", 6, order::kRoad);
   for (const float side : {-1.f, 1.f}) {
-    Sprite& band = AddArt(room.NewChild("Chequers", {0, kRowY + side * 2.3f, 0}), "start_line", 3, order::kScenery);
+    Sprite& band = AddArt(room.NewChild("Chequers", {0, kRowY + side * 2, 0}), "start_line", 3, order::kScenery);
     band.repeat.x = 4;
     band.size.x *= band.repeat.x;
     band.SetAlpha(0.14f);

@@ -24,6 +24,8 @@ inline constexpr float kPoleOffset = 1.9f;  // from the centre line, and so the 
 inline constexpr float kPoleAreaRadius = 3.4f;
 inline constexpr float kStraightLength = 6;
 inline constexpr int kStraightWeight = 2;
+// A piece is placed only where this much is free beyond its exit. With less, the road runs into dead ends.
+inline constexpr float kRoomAhead = 14;
 inline constexpr int kPiecesAhead = 8;
 inline constexpr int kPiecesBehind = 4;
 

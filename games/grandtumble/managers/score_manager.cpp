@@ -1,0 +1,44 @@
+#include "games/grandtumble/managers/score_manager.h"
+
+#include <fmt/format.h>
+
+#include "hub/core/registry/save_load_system.h"
+#include "kits/run/report.h"
+
+namespace GrandTumble {
+namespace {
+
+constexpr int kScoreRaise = 30;
+constexpr int kItemRaise = 3;
+
+// A target that is met is gone for the rest of the visit.
+void Check(int count, int& target, std::string_view name, int raise, fmt::format_string<int&> note) {
+  if (target == 0 || count < target) return;
+  kits::AwardChallenge(name, raise, fmt::format(note, target));
+  target = 0;
+}
+
+}  // namespace
+
+void ScoreManager_GrandTumble::OnStart() {
+  Reset();
+  for (const auto& challenge : hub::Registry().ActiveChallenges().ChallengeParametrList) {
+    if (challenge.parametrName == kScoreChallenge) challengeScore = challenge.challengePoint;
+    if (challenge.parametrName == kInvincibleChallenge) challengeInvincible = challenge.challengePoint;
+    if (challenge.parametrName == kCleanerChallenge) challengeCleaner = challenge.challengePoint;
+  }
+}
+
+void ScoreManager_GrandTumble::CheckChallenges() {
+  Check(Score(), challengeScore, kScoreChallenge, kScoreRaise, "Pass {} Score!!");
+}
+
+void ScoreManager_GrandTumble::checkInvincible() {
+  Check(++Invincible, challengeInvincible, kInvincibleChallenge, kItemRaise, "You Get {} Invicible");
+}
+
+void ScoreManager_GrandTumble::checkFloorCleaner() {
+  Check(++Cleaner, challengeCleaner, kCleanerChallenge, kItemRaise, "You Get {} FloorCleaner");
+}
+
+}  // namespace GrandTumble
