@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec2 kButtonSize{760, 144};
 constexpr Vec2 kStage{0, 90};
-constexpr float kScrimAlpha = 0.85f;
+constexpr float kScrimAlpha = 1;
 constexpr float kSunburstTurnSeconds = 24;
 
 // Keeps the close button pale until it will work.
