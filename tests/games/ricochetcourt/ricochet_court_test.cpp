@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "games/ricochetcourt/global_game_manager.h"
+#include "games/ricochetcourt/master_level_manager.h"
+#include "games/ricochetcourt/player_controller.h"
+#include "games/ricochetcourt/sharing_system.h"
+#include "tests/bots/ricochetcourt_bot.h"
+#include "tests/support/test_player.h"
+
+namespace ricochetcourt {
+namespace {
+
+using namespace RicochetCourt;
+using Game = GlobalGameManager;
+using Side = LevelStructure::Alignment;
+
+void Start(playtest::Player& player) {
+  player.TapControl("Play");
+  WaitForKickOff(player);
+}
+
+TEST(RicochetCourt, EveryAuthoredLayoutIsWonInOneShotBothWaysRound) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  MasterLevelManager& levels = *MasterLevelManager::instance;
+  int index = 0;
+  for (const auto& list : {levels.EasyLevelStructure, levels.NormalLevelStructure, levels.HardLevelStructure}) {
+    for (LevelStructure layout : list) {
+      for (const Side side : {Side::Right, Side::Left}) {
+        layout.LevelAlignment = side;
+        levels.EasyLevelStructure[0] = layout;
+        Game::instance->HideCurrentLevelObjects();
+        player.Wait(1.2f);
+        Game::level = 1;
+        Game::playerHealth = Game::kMostHealth;
+        Game::instance->spawnLevelObjects();
+        player.Wait(1.2f);
+        ShootAtGoal(player);
+        EXPECT_TRUE(player.WaitAtMost(5, [] { return Game::goalHappened; })) << "layout " << index;
+        WaitForKickOff(player);
+      }
+      ++index;
+    }
+  }
+}
+
+TEST(RicochetCourt, OnlyAShotCostsALifeAndALateGoalDoesNotCount) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  player.Wait(30);
+  EXPECT_EQ(Game::playerHealth, 3);
+  ShootWide(player);
+  player.WaitUntil("the miss", [] { return Game::playerHealth == 2; });
+  Game::instance->StartRoutine(Game::instance->managePostGoal("Player"));
+  EXPECT_FALSE(Game::goalHappened);
+}
+
+TEST(RicochetCourt, ThePickupGivesALifeAndFliesAway) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  Game::playerHealth = 1;
+  const engine::Vec3 behindDisc = engine::FindTagged("Player")->Position() - 3.f * engine::kRight;
+  engine::Spawn(MasterLevelManager::instance->oneUp, {.position = behindDisc});
+  ShootWide(player);
+  player.Wait(3);
+  EXPECT_EQ(Game::playerHealth, 2);
+  EXPECT_FALSE(engine::Find<OneUpManager>());
+}
+
+TEST(RicochetCourt, EveryLevelHasOneBallAndADiscOnThePitch) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  for (int level = 1; level <= 55; ++level) {
+    Game::instance->HideCurrentLevelObjects();
+    MasterLevelManager::instance->LayOut(level);
+    player.Wait(1.2f);
+    EXPECT_EQ(engine::FindAllTagged("ball").size(), 1u) << level;
+    EXPECT_LT(std::abs(engine::FindTagged("Player")->Position().x), 13) << level;
+  }
+}
+
+TEST(RicochetCourt, TheShareButtonTakesAPicture) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  player.Tap(engine::Camera::Main()->WorldToScreen(engine::FindNamed("Button-Share")->Position()));
+  player.Wait(1.2f);
+  EXPECT_TRUE(engine::Find<SharingSystem>()->fullPath.ends_with("/gameshot.png"));
+}
+
+TEST(RicochetCourt, AnEarlyShotEarnsNoSecondOne) {
+  playtest::TestPlayer player("RicochetCourt");
+  Start(player);
+  ShootAtGoal(player);
+  player.WaitUntil("the next level", [] { return playerController::canShoot; });
+  Game::instance->ShotTaken();
+  player.Wait(2);
+  EXPECT_FALSE(playerController::canShoot);
+}
+
+TEST(RicochetCourt, ReloadingAndLeavingRestoreShotsAndSound) {
+  playtest::TestPlayer player("RicochetCourt", {.stored = {{"IsSoundEnabled", 7}}});
+  Start(player);
+  EXPECT_EQ(Game::soundStatus, 1);
+  player.TapControl("Pause");
+  player.Press(engine::Key::R);
+  player.TapControl("Sound");
+  EXPECT_FALSE(playerController::canShoot);
+  EXPECT_EQ(engine::audio::MasterVolume(), 1);
+  EXPECT_TRUE(engine::audio::IsPaused());
+  player.Leave();
+  EXPECT_FALSE(engine::audio::IsPaused());
+}
+
+}  // namespace
+}  // namespace ricochetcourt
