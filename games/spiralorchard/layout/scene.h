@@ -1,0 +1,7 @@
+#pragma once
+
+namespace spiralorchard {
+
+void BuildScene();
+
+}  // namespace spiralorchard
