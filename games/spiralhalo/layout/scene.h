@@ -1,0 +1,7 @@
+#pragma once
+
+namespace SpiralHalo::layout {
+
+void BuildScene();
+
+}  // namespace SpiralHalo::layout
