@@ -42,7 +42,7 @@ struct PiecePlan {
 inline constexpr float kRowHeight = 0.5f;
 
 inline constexpr float kLeadInStart = -12;
-inline constexpr PiecePlan kLeadIn{1.5f, "....................................sssss...ooooo......."};
+inline constexpr PiecePlan kLeadIn{1.5f, "....................................ssssss.............."};
 
 inline constexpr std::array kPieces = {
     PiecePlan{1, "....oooooo??....ssssss......"},    PiecePlan{1, "...ooooo.....x.....ooo??...."},
