@@ -1,0 +1,7 @@
+#pragma once
+
+namespace WonderRail::layout {
+
+void BuildScene();
+
+}  // namespace WonderRail::layout

@@ -1,0 +1,62 @@
+#include "games/wonderrail/panels.h"
+
+#include "engine/scene/scenes.h"
+#include "hub/services/ads/ad_manager.h"
+#include "kits/run/report.h"
+
+namespace WonderRail {
+
+using namespace engine;
+
+namespace {
+
+void ShowIfChanged(Text& text, const char* caption, int value, int& shown) {
+  if (value == shown) return;
+  text.text = caption + std::to_string(value);
+  shown = value;
+}
+
+}  // namespace
+
+void TitleUI::OnStart() { hub::AdManager::instance->ShowBanner(); }
+
+void TitleUI::Start(GameMode mode) {
+  gameSystem.GameStart(mode);
+  hub::AdManager::instance->HideBanner();
+}
+
+void PlayingUI::OnLateFrame() {
+  const PlayerStatComponent& stat = playerStatService.GetPlayerStat();
+  ShowIfChanged(*scoreText, "Score: ", stat.Score, score);
+  ShowIfChanged(*highScoreText, "High: ", stat.HighScore, highScore);
+  ShowIfChanged(*levelText, "Level: ", stat.Level, level);
+}
+
+void GameEndUI::OnEnabled() {
+  const PlayerStatComponent& stat = stats_.GetPlayerStat();
+  text->text = "Your score: " + std::to_string(stat.Score);
+  if (stat.Score > stat.HighScore) text->text += "\nNew record !";
+  kits::ReportRun("WonderRail", stat.Score);
+  hub::AdManager::instance->ShowBanner();
+}
+
+void GameEndUI::OnHidden() { scenes::Reload(); }
+
+void UIController::OnWake() {
+  uiDictionary = {{GameState::Title, titleUI}, {GameState::Playing, playingUI}, {GameState::GameEnd, gameEndUI}};
+}
+
+void UIController::OnFrame() {
+  const GameState state = gameSystem.GetGameState().State;
+  if (state == gameState) return;
+  ShowPanel(false);
+  if (gameState == GameState::GameEnd) gameEndUI->Get<GameEndUI>()->OnHidden();
+  gameState = state;
+  ShowPanel(true);
+}
+
+void UIController::ShowPanel(bool shown) {
+  if (uiDictionary.contains(gameState)) uiDictionary[gameState]->SetActive(shown);
+}
+
+}  // namespace WonderRail

@@ -1,0 +1,74 @@
+#include "games/wonderrail/game_system.h"
+#include "tests/support/test_player.h"
+
+namespace WonderRail {
+namespace {
+
+using playtest::TestPlayer;
+
+constexpr engine::Vec2 kThumb{540, 700};
+
+template <class T>
+T& Bound() {
+  return engine::Find<Container>()->Resolve<T>();
+}
+
+int Reports(TestPlayer& player) { return player.App().CountCalls(R"("WonderRail" "Score: ")"); }
+
+TEST(WonderRail, TheBallWaitsThenFallsAndIsReportedOnce) {
+  TestPlayer player("WonderRail", {.stored = {{"WonderRail_HighScore", "junk"}}});
+  player.TapControl("Hard");
+  player.Wait(10);
+  EXPECT_TRUE(player.Sees("Score: 0") && player.Sees("High: 0"));
+
+  player.Tap(kThumb);
+  player.WaitUntil("the fall", [] { return Bound<GameSystem>().GetGameState().State == GameState::GameOver; });
+  const double fell = player.Seconds();
+  player.WaitUntil("the report", [&] { return Reports(player) > 0; });
+  EXPECT_NEAR(player.Seconds() - fell, 1, 0.1);
+
+  player.Wait(4);  // by now the ball is gone
+  player.Tap(kThumb);
+  player.WaitForControl("Easy");
+  player.Wait(2);
+  EXPECT_EQ(Reports(player), 1);
+  EXPECT_EQ(Bound<GameSettings>().GameMode, GameMode::Hard);
+}
+
+TEST(WonderRail, AnAbandonedRunKeepsItsBestUnreported) {
+  TestPlayer player("WonderRail");
+  player.TapControl("Normal");
+  auto& stats = Bound<PlayerStatService>();
+  stats.AddScore(300);
+  EXPECT_EQ(stats.GetPlayerStat().Level, 1);
+  stats.AddScore(1);
+  EXPECT_EQ(stats.GetPlayerStat().Level, 2);
+
+  player.Press(engine::Key::Back);
+  player.TapControl("Easy");
+  player.WaitForText("High: 301");
+  EXPECT_EQ(Reports(player), 0);
+}
+
+TEST(WonderRail, CrystalsMoveOnOnePlaceInEachGroup) {
+  ProgressiveCrystalSpawnStrategy rule;
+  std::vector<int> blocks;
+  for (int block = 1; block <= 32; ++block) {
+    if (rule.ShouldSpawn()) blocks.push_back(block);
+  }
+  EXPECT_EQ(blocks, (std::vector{1, 7, 13, 19, 25, 26, 32}));
+}
+
+TEST(WonderRail, AReusedIdIsANewEntity) {
+  EcsWorld world;
+  const PackedEntity old = world.Pack(world.NewEntity());
+  const int elder = world.NewEntity();
+  world.Add<BallComponent>(elder);
+  world.Delete(old.id);
+  world.Add<BallComponent>(world.NewEntity());
+  EXPECT_FALSE(world.IsLive(old));
+  EXPECT_EQ(world.Filter<BallComponent>(), (std::vector{elder, old.id}));
+}
+
+}  // namespace
+}  // namespace WonderRail
