@@ -1,0 +1,8 @@
+#pragma once
+
+namespace XenoVolley::layout {
+
+void BuildMenuScene();
+void BuildPlayScene();
+
+}  // namespace XenoVolley::layout

@@ -1,0 +1,63 @@
+#include "games/xenovolley/ships/health.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "games/xenovolley/audio_player.h"
+#include "games/xenovolley/level_manager.h"
+#include "games/xenovolley/scenery.h"
+#include "games/xenovolley/score_keeper.h"
+
+namespace XenoVolley {
+
+using namespace engine;
+
+void Shield::ActivateShield(float duration) {
+  Owner().SetActive(true);
+  StartRoutine(Hold(duration));
+}
+
+Routine Shield::Hold(float duration) {
+  shieldIsActive = true;
+  co_await RealSeconds(duration);
+  shieldIsActive = false;
+  Owner().SetActive(false);
+}
+
+void Health::OnTriggerBegin(Collider& other) {
+  const Handle<DamageDealer> dealer = other.Get<DamageDealer>();
+  if (!dealer || other.Owner().layer == Owner().layer || health == 0) return;
+  if (shield && shield->isActive()) return AudioPlayer::instance->PlayOnForceFieldHitSFX();
+
+  TakeDamage(dealer->GetDamage());
+  PlayHitEffect();
+  AudioPlayer::instance->PlayOnHitSFX();
+  if (applyCameraShake) Camera::Main()->Get<CameraShake>()->Play();
+  dealer->Hit();
+}
+
+// The object lasts to the frame's end, and a second hit meanwhile must not kill it again.
+void Health::TakeDamage(int damage) {
+  if (health == 0) return;
+  health = std::max(health - damage, 0);
+  damaged();
+  if (health == 0) Die();
+}
+
+void Health::Die() {
+  if (Owner().tag == kEnemyTag) {
+    AudioPlayer::instance->PlayEnemyDestroySFX();
+    ScoreKeeper::instance->ModifyScore(points);
+  } else {
+    AudioPlayer::instance->PlayPlayerDestroySFX();
+    Find<LevelManager>()->LoadGameOver();
+  }
+  died();
+  Owner().Destroy();
+}
+
+void Health::PlayHitEffect() const {
+  Particles& effect = Spawn(hitEffect, {.position = Owner().Position()});
+  effect.Owner().DestroyAfter(effect.duration + effect.lifetime.max);
+}
+
+}  // namespace XenoVolley
