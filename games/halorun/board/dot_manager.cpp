@@ -16,6 +16,20 @@ constexpr float kComboSoundGap = 0.3f;
 constexpr float kComboBurstSeconds = 1;
 constexpr float kRingBurstSeconds = 2;
 
+// In the order of `DotManager::kLines`.
+enum LineName { TopRow, MiddleRow, BottomRow, LeftColumn, CenterColumn, RightColumn, Falling, Rising };
+
+// The lines through each dot, in the order in which they are examined.
+const std::array<std::vector<LineName>, 9> kLinesThrough{{{TopRow, Falling, LeftColumn},
+                                                          {TopRow, CenterColumn},
+                                                          {TopRow, RightColumn, Rising},
+                                                          {RightColumn, MiddleRow},
+                                                          {CenterColumn, Falling, Rising, MiddleRow},
+                                                          {LeftColumn, MiddleRow},
+                                                          {LeftColumn, BottomRow, Rising},
+                                                          {BottomRow, CenterColumn},
+                                                          {RightColumn, BottomRow, Falling}}};
+
 float AngleOfLine(int firstDot, int secondDot) {
   constexpr int kCentreDot = 4;
   constexpr std::array<float, 4> kThroughCentre{45, 0, 135, 90};
@@ -42,8 +56,9 @@ void DotManager::OnFrame() {
 void DotManager::CaculateCombo() {
   previousCombo = gameManager->combo;
   int matches = 0;
-  for (const auto& line : kLines) {
-    if (std::ranges::count(line, dotIndex) > 0) matches += ComboLine(line[0], line[1], line[2]);
+  for (const LineName name : kLinesThrough[dotIndex]) {
+    const auto [first, middle, last] = kLines[name];
+    matches += ComboLine(first, middle, last);
   }
   matches += ComboDotIndex(dotIndex);
   gameManager->combo = matches > 0 ? previousCombo + matches : 0;

@@ -22,6 +22,9 @@ constexpr Color kIce = Color::Hex(0x7FE7FF);
 constexpr Vec2 kPlateSize{5.6f};
 constexpr float kPlateCorner = 0.9f;
 constexpr Vec2 kSocketSize{1.64f};
+constexpr Vec2 kPlanetPlace{-2.3f, -4.42f};
+constexpr Vec2 kPlanetSize{1.1f, 0.7f};
+constexpr float kShakeAmount = 0.08f;
 constexpr int kSkyOrder = -3;
 constexpr int kBoardOrder = -1;
 
@@ -48,8 +51,8 @@ void NightSky() {
                             .size = {0.05f, 0.18f},
                             .alphaOverLife = {{0, 0}, {0.5f, 0.8f}, {1, 0}}};
   sky.Add<Particles>(stars).order = kSkyOrder;
-  const Art planet = Art::Load("halorun/planet");
-  Shape(sky, "Planet", {-2.1f, -4.4f}, {1.65f, 1.05f}, {.art = planet, .color = kWhite.WithAlpha(0.55f)}, kSkyOrder);
+  const Paint planet{.art = Art::Load("halorun/planet"), .color = kWhite.WithAlpha(0.55f)};
+  Shape(sky, "Planet", kPlanetPlace, kPlanetSize, planet, kSkyOrder);
 }
 
 // A plate with the eight lines traced on it.
@@ -77,12 +80,23 @@ DotController& Dot(Object& board, Vec2 cell) {
   return dot.Add<DotController>();
 }
 
+// The dock shrinks away when no piece will come to it again.
+class Dock : public Component {
+  static constexpr float kShrinkSeconds = 0.4f;
+
+  void OnWake() override { Subscribe(GameManager::GameStateChanged, &Dock::OnStateChanged); }
+  void OnStateChanged(kits::GameState state, kits::GameState /*oldState*/) {
+    if (state == kits::GameState::GameOver) ScaleTo(Owner(), Vec3(0), kShrinkSeconds).Ease(Ease::InBack);
+  }
+};
+
 // Where the piece waits, in a slowly turning dashed circle.
 Object& Holder() {
   constexpr float kSecondsPerTurn = 30;
   const Paint dashes{.art = Art::Load("halorun/dock"), .color = kIce.WithAlpha(0.6f)};
   Sprite& dock = Shape(NewObject("Home"), "Dock", tuning::kHome, Vec2(1.95f), dashes);
   TurnBy(dock.Owner(), {0, 0, -360}, kSecondsPerTurn).Ease(Ease::Linear).Repeat();
+  dock.Owner().Add<Dock>();
   return NewObject("RandomPoint", {tuning::kHome, 0});
 }
 
@@ -108,7 +122,7 @@ CameraController& View() {
   camera.keepsWidth = true;
   camera.sky = kMidnight;
   CameraController& shake = view.Add<CameraController>();
-  shake.shakeAmount = 0.08f;
+  shake.shakeAmount = kShakeAmount;
   return shake;
 }
 

@@ -1,5 +1,6 @@
 #include "games/halorun/layout/screens.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "games/halorun/layout/tuning.h"
 #include "hub/core/language/tr.h"
@@ -25,7 +26,8 @@ constexpr Vec2 kSwapSize{200, 170};
 constexpr Vec2 kReviewSize{480, 150};
 // The game shows no banner, so these two may lie where it would.
 constexpr float kHintAbove = -170;
-constexpr float kReviewAbove = -70;
+constexpr float kReviewAbove = -40;
+constexpr float kComboTextY = 500;  // on the board's upper edge, clear of the rings that vanish
 constexpr float kPauseHeight = 830;
 
 // The screens' manager plays the click.
@@ -63,6 +65,24 @@ class Result : public Component {
   }
 };
 
+// Floats what a clear has paid over the dot of the drop.
+class GainPopups : public Component {
+ public:
+  Handle<GameManager> game;
+
+ private:
+  void OnWake() override { Subscribe(ScoreManager::ScoreUpdated, &GainPopups::Show); }
+
+  void Show(int score) {
+    const DotManager& board = *game->dotManager;
+    const Vec2 point = Camera::Main()->WorldToScreen(board.dots[board.dotIndex]->Owner().Position());
+    kits::FloatText(Owner(), point, fmt::format("+{}", score - shown_), kWhite);
+    shown_ = score;
+  }
+
+  int shown_ = 0;
+};
+
 void Counters(Object& area, UIManager& ui) {
   ui.txtScore =
       Outlined(Title(area, "Score", Place::At(anchor::kTop, {0, kHudRise - 90}, {420, 180}), "0", kWhite, 170), kNight);
@@ -76,7 +96,8 @@ void Counters(Object& area, UIManager& ui) {
   const Place opposite = Place::Centered({240, 150}, {-kSwapOffset.x, kSwapOffset.y});
   ui.txtCombo = kits::BumpOnChange(Outlined(Title(*area.Parent(), "Combo", opposite, "", kGold, 130), kNight));
 
-  ui.txtComboText = Outlined(Title(area, "ComboText", Place::Centered({900, 200}, {0, 190}), "", kGold, 150), kNight);
+  ui.txtComboText =
+      Outlined(Title(area, "ComboText", Place::Centered({900, 200}, {0, kComboTextY}), "", kGold, 150), kNight);
   constexpr float kEnd = tuning::kComboTextSeconds;
   AddClip(ui.txtComboText->Owner(),
           Clip("Combo")
@@ -114,6 +135,7 @@ Object& MainCanvas(UIManager& ui) {
   Object& area = PlayArea(canvas);
   ui.title = kits::GameTitle(area, Tr("HALORUN"), GameTheme()).Owner();
   ui.shareUI = NewBox(canvas, "ShareUI", Place::Fill());
+  NewBox(canvas, "Gains", Place::Fill()).Add<GainPopups>().game = ui.gameManager;
   Counters(area, ui);
   SwapButton(canvas, ui);
 
@@ -140,7 +162,11 @@ Object& PauseCanvas(UIManager& ui) {
   };
   ui.btnSoundOn = Bind(key("SoundOn", -200, icon::kSoundOn, kBrand), ui, &UIManager::HandleSoundButton);
   ui.btnSoundOff = Bind(key("SoundOff", -200, icon::kSoundOff, kQuietTone), ui, &UIManager::HandleSoundButton);
-  Bind(key("Settings", 0, icon::kSettings, kQuietTone), ui, &UIManager::ShowSettingsUI);
+  // The settings take this card's place until they are closed.
+  Bind(key("Settings", 0, icon::kSettings, kQuietTone), ui, [&ui] {
+    ui.pauseCanvas->SetActive(false);
+    ui.ShowSettingsUI();
+  });
   Bind(key("Restart", 200, icon::kRestart, kQuietTone), ui, &UIManager::HandleRestartButton);
   Bind(*kits::NewButtonRow(card, {"Resume", {Tr("RESUME")}}, {}, GameTheme()).main, ui,
        &UIManager::HandlePlayButtonOnPauseCanvas);
@@ -154,11 +180,12 @@ Object& SettingsCanvas(UIManager& ui) {
                               {{kits::kSoundSwitch, [] { return !SoundManager::IsMuted(); }},
                                {kits::kMusicSwitch, [] { return !SoundManager::IsMusicOff(); }}},
                               GameTheme());
-  // It opens over the pause card, which must not show through.
-  dialog.root->Get<Image>()->color = kNight;
   Bind(*dialog.switches[0], ui, &UIManager::HandleSoundButton);
   Bind(*dialog.switches[1], ui, [] { SoundManager::Instance->ToggleMusic(); });
-  Bind(*dialog.close, ui, &UIManager::HideSettingsUI);
+  Bind(*dialog.close, ui, [&ui] {
+    ui.HideSettingsUI();
+    ui.pauseCanvas->SetActive(true);
+  });
   return canvas;
 }
 
