@@ -93,8 +93,10 @@ void PlayBot(Player& player) {
   Dice whim(1);
   bool reached = false;
   for (int run = 0; run < kMostRuns && !reached; ++run) {
+    player.App().TakeCalls();
     reached = PlayRun(player, whim);
     player.LookAt("game-over");
+    player.Expect(player.App().CountCalls("analytics event") == 1, "one report of the run");
     if (run == 0) player.Expect(player.Sees(hub::Tr("PIPMELD_NEW_HIGHSCORE")), "a first run to be a record");
     player.TapControl("PlayAgain");
     player.Wait(1);

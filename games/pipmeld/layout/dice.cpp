@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kDieSize{0.96f};
+constexpr float kCordWidth = 0.12f;
+constexpr float kCordEdgeWidth = 0.21f;
+constexpr Color kCordEdge = Color::Hex(0x47190A);
 constexpr int kLevels = tuning::kLevelColors.size();
 
 Art Pips(int level) { return Art::Load(fmt::format("pipmeld/pips{}", level + 1)); }
@@ -95,8 +98,17 @@ class DieActing : public Component {
   }
 };
 
+// Runs along another line, a little wider and under it.
+class LineEdge : public Line {
+ public:
+  Handle<Line> core;
+
+ private:
+  void OnLateFrame() override { points = core->points; }
+};
+
 Sprite& Halo(Object& figure) {
-  Sprite& halo = figure.NewChild("Halo").Add<Sprite>(Paint{.cornerRadius = 0.26f}, Vec2(0.99f));
+  Sprite& halo = figure.NewChild("Halo").Add<Sprite>(Paint{.color = kCordEdge, .cornerRadius = 0.26f}, Vec2(0.99f));
   halo.SetEnabled(false);
   return halo;
 }
@@ -112,7 +124,7 @@ Object& LooseDie(Object& parent, int level, Vec2 position, float scale, float an
 }
 
 void Arch(Object& showcase) {
-  constexpr Vec2 kCenter{0, -0.35f};
+  constexpr Vec2 kCenter{0, -0.5f};
   constexpr float kRadius = 2.75f;
   constexpr float kReach = 50;
   constexpr float kBob = 0.12f;
@@ -141,9 +153,7 @@ void Demonstration(Object& showcase) {
              {{kMeld, 0}, {kMeld, 2}, {kMeld + 0.3f, 1.6f, Ease::OutBack}, {kLeave, 1.6f}, {kEnd, 0, Ease::InBack}});
   clip.Call(kMeld, [place = kPlaces.back()] { PopEffect(place, tuning::kLevelColors[1]); });
 
-  Line& line = showcase.NewChild("Line").Add<Line>();
-  line.width = 0.15f;
-  line.order = kLineOrder;
+  Line& line = Cord(showcase.NewChild("Line"));
   clip.Value({{kJoin, 0}, {kSlide - 0.3f, 2}, {kSlide, 2}, {kSlide, 0}},
              [line = Handle<Line>(line), kPlaces](float drawn) {
                line->points.clear();
@@ -157,6 +167,19 @@ void Demonstration(Object& showcase) {
 }
 
 }  // namespace
+
+Line& Cord(Object& object) {
+  Line& core = object.Add<Line>();
+  core.width = kCordWidth;
+  core.order = kLineOrder;
+
+  LineEdge& edge = object.NewChild("Edge").Add<LineEdge>();
+  edge.core = core;
+  edge.width = kCordEdgeWidth;
+  edge.color = kCordEdge;
+  edge.order = kLineOrder - 1;
+  return core;
+}
 
 TileTemplate DieTemplate(Handle<DefaultGameMode> mode) {
   std::vector<DiceLevel> levels;

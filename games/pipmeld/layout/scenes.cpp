@@ -14,13 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLineWidth = 0.13f;
-
 SelectionLineRenderer& DragLine() {
   Object& object = NewObject("SelectionLine");
-  Line& line = object.Add<Line>();
-  line.width = kLineWidth;
-  line.order = kLineOrder;
+  Cord(object);
   return object.Add<SelectionLineRenderer>();
 }
 

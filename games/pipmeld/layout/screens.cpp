@@ -24,10 +24,13 @@ constexpr Color kRust = Color::Hex(0x8A3A1A);
 constexpr Color kCurtain = Color::Hex(0xFFE8CC);
 constexpr int kCurtainOrder = 10;
 
-constexpr Place kTitleBestPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -270}, {600, 80}};
+constexpr Place kTitleBestPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -290}, {600, 80}};
+constexpr float kScoreHeight = 210;
+constexpr float kScoreText = 200;
 constexpr float kTitleBelow = 30;
-constexpr float kPlayAbove = 40;
-constexpr float kHintAbove = 270;
+constexpr float kPlayAbove = 20;
+constexpr float kHintAbove = 240;
+constexpr float kReasonAbove = 60;
 constexpr float kSecondLineRoom = 50;
 
 Theme GameTheme() { return {.brand = kBrand, .overWorldEdge = kRust, .scrim = kBrand.text.WithAlpha(0.55f)}; }
@@ -75,11 +78,16 @@ class GainPopups : public Component {
   }
 };
 
+// It changes in every frame of a count-up, and so does not jump at a change as other scores do.
+Text& CountingScore(Object& area) {
+  return Outlined(Title(area, "Score", Place::TopBar(kScoreHeight), "0", kWhite, kScoreText), kRust);
+}
+
 Object& GameScreen(DefaultGameMode& mode, SceneLoader& loader) {
   const Theme theme = GameTheme();
   Object& screen = NewCanvas("GameUI").Owner();
   Object& area = PlayArea(screen);
-  screen.Add<GameUI>().scoreText = kits::BigScore(area, theme);
+  screen.Add<GameUI>().scoreText = CountingScore(area);
   screen.Add<GainPopups>().mode = mode;
   kits::Follow(kits::ScoreCaption(area, "", kRust), [] { return Tr("BEST_N", Highscore::Value()); });
 
@@ -95,6 +103,8 @@ Object& GameOverScreen(SceneLoader& loader) {
   card.best->Get<Box>()->size.y += kSecondLineRoom;
   Leads(*card.playAgain, loader, kPlayScene);
   LeadsHome(*card.home, loader);
+
+  kits::HowToPlay(PlayArea(*card.root), Tr("PIPMELD_NO_GROUP"), kReasonAbove);
 
   GameOverUI& texts = screen.Add<GameOverUI>();
   texts.scoreText = card.score;
@@ -114,7 +124,7 @@ void TitleScreen() {
   const Theme theme = GameTheme();
   Object& area = PlayArea(NewCanvas("TitleUI").Owner());
   kits::GameTitle(area, Tr("PIPMELD"), theme, kTitleBelow);
-  Title(area, "Best", kTitleBestPlace, "", kRust, 60).Owner().Add<HighscoreText>().prefix = Tr("BEST") + " ";
+  Title(area, "Best", kTitleBestPlace, "", kRust, 60).Owner().Add<HighscoreText>().prefix = Tr("BEST_N", "");
   kits::HowToPlay(area, Tr("PIPMELD_HOW"), kHintAbove);
 
   const Place low = Place::Against(anchor::kBottom, {0, kPlayAbove}, kMainButtonSize);

@@ -1,6 +1,7 @@
 #include "games/pipmeld/screens/game_ui.h"
 
 #include "games/pipmeld/run/score.h"
+#include "hub/core/language/reading_order.h"
 
 namespace PipMeld {
 
@@ -29,6 +30,6 @@ void GameUI::OnScoreChanged(int currentScore) {
   lastScore = currentScore;
 }
 
-void HighscoreText::UpdateText() { textComponent->text = prefix + std::to_string(Highscore::Value()); }
+void HighscoreText::UpdateText() { textComponent->text = hub::FollowedBy(prefix, Highscore::Value()); }
 
 }  // namespace PipMeld

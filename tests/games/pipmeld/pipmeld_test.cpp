@@ -1,5 +1,6 @@
 #include "games/pipmeld/run/game_mode.h"
 #include "games/pipmeld/run/score.h"
+#include "hub/core/language/tr.h"
 #include "tests/bots/pipmeld_bot.h"
 #include "tests/support/test_player.h"
 
@@ -118,6 +119,13 @@ TEST_F(PipMeldRun, TheBackKeyLeadsToTheTitleWhichShowsTheBest) {
   player.WaitForControl("Play");
   player.Wait(0.5f);
   EXPECT_TRUE(player.Sees("BEST 3"));
+}
+
+TEST(PipMeldTitle, InPersianTheBestIsReadAfterItsWord) {
+  playtest::TestPlayer player("PipMeld", {.stored = {{"_language", "Fa"}}});
+  player.Wait(1);
+  ASSERT_TRUE(hub::Tr("BEST_N", 0).starts_with("0 "));
+  EXPECT_TRUE(player.Sees(hub::Tr("BEST_N", 0)));
 }
 
 }  // namespace
