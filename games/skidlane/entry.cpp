@@ -5,6 +5,8 @@
 
 namespace skidlane {
 
+using namespace SkidLane;
+
 hub::GameEntry Entry() {
   const auto creditReward = [](int amount) {
     ScoreHandler::AddSpecialPoints(amount);

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/find.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // A component of which the scene has one. It is looked for on first use, and again after a reload.
 template <class T>
@@ -18,4 +18,4 @@ class SingletonMono : public engine::Component {
   static inline engine::Handle<T> _instance;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

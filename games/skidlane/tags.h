@@ -1,6 +1,6 @@
 #pragma once
 
-namespace skidlane {
+namespace SkidLane {
 
 struct Tags {
   static constexpr char PLAYER[] = "Player";
@@ -12,4 +12,4 @@ struct Tags {
   static constexpr char STAR[] = "Star";
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

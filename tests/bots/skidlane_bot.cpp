@@ -9,6 +9,7 @@
 namespace skidlane {
 
 using namespace engine;
+using namespace SkidLane;
 using playtest::Player;
 
 namespace {

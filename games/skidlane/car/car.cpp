@@ -9,7 +9,7 @@
 #include "games/skidlane/screens/ui_controller.h"
 #include "games/skidlane/tags.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -270,4 +270,4 @@ void Car::SetPosition(Vec3 pos, Quat rot) {
   rb->SetVelocity(Vec2(0));
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -8,7 +8,7 @@
 #include "games/skidlane/run/gameplay_controller.h"
 #include "games/skidlane/singleton_mono.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Always drives along its heading. A touch near a pole ties it there, so that it swings round; letting go squares its
 // heading with the road. Heading 0 is +y, and a smaller z is a higher layer of road.
@@ -87,4 +87,4 @@ class Car : public SingletonMono<Car> {
   bool _isTrailsOn = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,7 +3,7 @@
 #include "games/skidlane/run/varnel_game_manager.h"
 #include "games/skidlane/shop/shop_handler.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -13,4 +13,4 @@ void CarSprite::OnLateFrame() {
   spriteRend->SetEnabled(!isShopOpen);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

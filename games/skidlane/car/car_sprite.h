@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Dresses the car in the skin in use.
 class CarSprite : public engine::Component {
@@ -12,4 +12,4 @@ class CarSprite : public engine::Component {
   engine::Handle<engine::Sprite> spriteRend;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

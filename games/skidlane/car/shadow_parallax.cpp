@@ -2,7 +2,7 @@
 
 #include "games/skidlane/run/varnel_game_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -36,4 +36,4 @@ void ShadowParallax::OnLateFrame() {
 
 void ShadowParallax::PlaceShadow() { _shadow->SetPosition(Owner().Position() + Vec3(offset, depth)); }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Gives its object's sprite a drop shadow, which falls the same way however the object is turned.
 class ShadowParallax : public engine::Component {
@@ -27,4 +27,4 @@ class ShadowParallax : public engine::Component {
   bool _isUpdateNow = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

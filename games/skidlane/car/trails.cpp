@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -14,4 +14,4 @@ Routine TrailDisabler::CheckVisibility() {
   }
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 
 #include "engine/effects/trail.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Gives a set of skid marks back to its pool once none of them can be seen.
 class TrailDisabler : public engine::Component {
@@ -29,4 +29,4 @@ class TrailReset : public engine::Component {
   engine::Handle<engine::Trail> _trail;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

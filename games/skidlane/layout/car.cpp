@@ -10,7 +10,7 @@
 #include "games/skidlane/tags.h"
 #include "hub/look/palette.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -157,4 +157,4 @@ Object& BuildCar() {
   return object;
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,9 +2,9 @@
 
 #include "engine/scene/object.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The car on the starting grid, with its rope, effects and sounds.
 engine::Object& BuildCar();
 
-}  // namespace skidlane
+}  // namespace SkidLane

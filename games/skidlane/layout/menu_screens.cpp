@@ -10,7 +10,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -47,7 +47,7 @@ Text& Statistic(Object& area, float x, std::string_view art, std::string words) 
   Object& pill = Pill(area, "Statistic", Place::At(anchor::kTop, {x, -470}, {350, 92}), kInk).Owner();
   Picture(pill, "Icon", Place::At(anchor::kLeft, {56, 0}, {56, 56}), art, kGold);
   PopIn(pill, 0.08f);
-  return Title(pill, "Text", Place::Fill({.left = 96, .right = 28}), std::move(words) + " ", kWhite, 48);
+  return Title(pill, "Text", Place::Fill({.left = 96, .right = 28}), std::move(words), kWhite, 48);
 }
 
 Button& ChainButton(Object& area, std::string name, int link, std::string_view art, const Theme& theme) {
@@ -92,8 +92,8 @@ MainMenuGUI& MainMenuScreen(Object& screen) {
   area.Add<GUICanvas>();
   Logo(area);
   menu.specialPointText = kits::CoinCounter(area, anchor::kTopRight, icon::kGoldStar);
-  menu.highscoreText = Statistic(area, -190, icon::kCrown, Tr("BEST"));
-  menu.gamesPlayedText = Statistic(area, 190, icon::kFlag, Tr("SKID_RUNS"));
+  menu.highscoreText = Statistic(area, -190, icon::kCrown, Tr("BEST_N", ""));
+  menu.gamesPlayedText = Statistic(area, 190, icon::kFlag, Tr("SKID_RUNS", ""));
   kits::HowToPlay(area, Tr("SKID_HOW"), 250);
 
   Button& play = MainButton(area, "Play", {Tr("PLAY"), icon::kPlay, kGoldTone});
@@ -128,4 +128,4 @@ ShopGUI& ShopScreen(Object& screen) {
   return gui;
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,10 +3,10 @@
 #include "games/skidlane/screens/main_menu_gui.h"
 #include "games/skidlane/shop/shop_gui.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The screens between runs. Each fills in a box as large as the screen.
 MainMenuGUI& MainMenuScreen(engine::Object& screen);
 ShopGUI& ShopScreen(engine::Object& screen);
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -9,7 +9,7 @@
 #include "games/skidlane/tags.h"
 #include "hub/look/palette.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -189,4 +189,4 @@ void BuildRoad() {
   BuildStartLine();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace skidlane {
+namespace SkidLane {
 
 // The road builder, with the originals of all its pieces, and the start line.
 void BuildRoad();
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 
 #include "games/skidlane/layout/style.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -102,4 +102,4 @@ void PaveLevelUp(Object& piece) {
   for (float y = 0; y < kLevelUpLength; y += kStraightLength) Lay(piece, y, kStraightArea, drawing);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

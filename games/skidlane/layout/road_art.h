@@ -3,11 +3,11 @@
 #include "engine/scene/object.h"
 #include "games/skidlane/layout/tuning.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Each lays the tarmac, kerbs and markings of a piece under its object, drawn to the piece's own measures.
 void PaveStraight(engine::Object& piece);
 void PaveTurn(engine::Object& piece, const tuning::Turn& turn);
 void PaveLevelUp(engine::Object& piece);
 
-}  // namespace skidlane
+}  // namespace SkidLane

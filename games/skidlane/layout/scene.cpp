@@ -16,7 +16,7 @@
 #include "games/skidlane/tags.h"
 #include "hub/core/layout/game_pieces.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -74,4 +74,4 @@ void BuildScene() {
   BuildScreens(scores);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

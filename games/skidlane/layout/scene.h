@@ -1,8 +1,8 @@
 #pragma once
 
-namespace skidlane {
+namespace SkidLane {
 
 // The game's one scene, which is loaded again for every run.
 void BuildScene();
 
-}  // namespace skidlane
+}  // namespace SkidLane

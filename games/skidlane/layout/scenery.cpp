@@ -8,7 +8,7 @@
 #include "games/skidlane/layout/style.h"
 #include "games/skidlane/layout/tuning.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -97,4 +97,4 @@ void BuildScenery() {
   }
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace skidlane {
+namespace SkidLane {
 
 // The land under the track, and the grandstands at its start.
 void BuildScenery();
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -6,12 +6,13 @@
 #include "games/skidlane/layout/tuning.h"
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/screens/ui_controller.h"
+#include "hub/core/language/reading_order.h"
 #include "hub/core/language/tr.h"
 #include "hub/core/layout/game_pieces.h"
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -91,10 +92,14 @@ PauseGUI& PauseScreen(Object& screen) {
 void TutorialStep(Object& card, int number, std::string_view textKey) {
   constexpr float kFirstY = -690;
   constexpr float kPitch = 104;
+  constexpr float kIndent = 100;
   Object& line = NewBox(card, "Step", Place::At(anchor::kTop, {0, kFirstY - kPitch * (number - 1)}, {708, 84}));
-  Object& badge = Pill(line, "Badge", Place::Against(anchor::kLeft, {0, 0}, {76, 76}), kStop).Owner();
+  const bool mirrored = hub::IsRightToLeft();
+  Object& badge =
+      Pill(line, "Badge", Place::Against(mirrored ? anchor::kRight : anchor::kLeft, {0, 0}, {76, 76}), kStop).Owner();
   Title(badge, "Number", Place::Fill(), std::to_string(number), kWhite, kLabelText);
-  Label(line, "Text", Place::Fill({.left = 100}), Tr(textKey), kInk, 46).align = Align::Left;
+  const Place beside = mirrored ? Place::Fill({.right = kIndent}) : Place::Fill({.left = kIndent});
+  Label(line, "Text", beside, Tr(textKey), kInk, 46).align = mirrored ? Align::Right : Align::Left;
 }
 
 TutorialGUI& TutorialScreen(Object& screen) {
@@ -159,4 +164,4 @@ void BuildScreens(ScoreHandler& scores) {
   hub::NewChallengePanel({{"Score", tuning::kFirstScoreTarget}, {"Perfect", tuning::kFirstPerfectTarget}});
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -7,7 +7,7 @@
 #include "games/skidlane/shop/scroll_handler.h"
 #include "games/skidlane/shop/shop_handler.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -70,4 +70,4 @@ void BuildShowroom() {
   room.Add<ShopHandler>();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

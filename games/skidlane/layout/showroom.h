@@ -1,8 +1,8 @@
 #pragma once
 
-namespace skidlane {
+namespace SkidLane {
 
 // The shop's own little world: its camera, the floor, and the row of skins.
 void BuildShowroom();
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "games/skidlane/car/shadow_parallax.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -27,4 +27,4 @@ void AddShadow(Object& object, float height) {
   shadow.isUpdateOnEnable = true;
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "hub/look/theme.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The order in which the world is drawn. Each thing's shadow takes the place just below it.
 namespace order {
@@ -27,4 +27,4 @@ engine::Sprite& AddArt(engine::Object& object, std::string_view name, float widt
 // For a thing that stands that high and does not move once it is switched on.
 void AddShadow(engine::Object& object, float height);
 
-}  // namespace skidlane
+}  // namespace SkidLane

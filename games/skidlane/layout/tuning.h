@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Lengths are in world units, and a car is about one long.
 namespace tuning {
@@ -66,4 +66,4 @@ inline constexpr int kVideoStars = 20;
 
 }  // namespace tuning
 
-}  // namespace skidlane
+}  // namespace SkidLane

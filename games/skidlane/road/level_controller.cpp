@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "games/skidlane/car/car.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -126,4 +126,4 @@ void LevelController::EnterSection(int roadId) {
 
 void LevelController::ResetCar() { Car::instance()->SetPosition(_playerPositionCurrent, _playerRotoaotionCurrent); }
 
-}  // namespace skidlane
+}  // namespace SkidLane

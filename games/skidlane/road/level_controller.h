@@ -6,7 +6,7 @@
 #include "games/skidlane/road/road_part.h"
 #include "games/skidlane/singleton_mono.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Builds the endless road: each section that the car enters adds one piece at the far end, a layer above the last.
 class LevelController : public SingletonMono<LevelController> {
@@ -74,4 +74,4 @@ class LevelController : public SingletonMono<LevelController> {
   engine::Quat _playerRotoaotionCurrent = engine::kNoRotation;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

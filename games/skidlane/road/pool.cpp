@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/frame/system.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -72,4 +72,4 @@ void PoolManager::DisposeAll() {
   _pools().clear();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

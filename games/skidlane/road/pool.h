@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/spawn.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Marks a switched-off object as the original of pooled copies, and knows how to build another like it.
 class Prefab : public engine::Component {
@@ -48,4 +48,4 @@ class PoolManager {
   static std::map<std::uint64_t, Pool>& _pools();
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

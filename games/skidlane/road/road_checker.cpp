@@ -5,7 +5,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "games/skidlane/tags.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -28,4 +28,4 @@ bool RoadChecker::CheckCamera(Vec2 posx, Vec2 posy) {
   return DetectTag(physics2d::OverlapArea(posx, posy), Tags::MAIN_CAMERA, nullptr);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/event.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Stands at the exit of the last piece, and looks at what lies in the way of the next.
 class RoadChecker : public engine::Component {
@@ -30,4 +30,4 @@ class ColliderChecker : public engine::Component {
   void OnTriggerBegin(engine::Collider& other) override { entered(other); }
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -6,7 +6,7 @@
 #include "games/skidlane/road/level_controller.h"
 #include "games/skidlane/tags.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -73,4 +73,4 @@ void RoadPartLevelup::OnEntered(Collider& other) {
   Car::instance()->LevelUp(runsAlongY ? center.x : center.y, runsAlongY, _endPoint->LocalPosition().y);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

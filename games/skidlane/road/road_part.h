@@ -7,7 +7,7 @@
 #include "games/skidlane/road/road_checker.h"
 #include "games/skidlane/road/spawn_chance.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // A piece of road. It begins at its object, heading +y, and the next piece is placed at its child "out".
 class RoadPart : public SpawnChanceGameobject {
@@ -55,4 +55,4 @@ class RoadPartLevelup : public engine::Component {
   bool spent_ = false;  // a revived car comes in a second time
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

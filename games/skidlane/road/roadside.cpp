@@ -6,7 +6,7 @@
 #include "games/skidlane/sound/sounds_manager.h"
 #include "games/skidlane/tags.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -49,4 +49,4 @@ void DiamondSoundScript::OnTriggerBegin(Collider& /*other*/) {
   ring.DestroyAfter(kStarSoundSeconds);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

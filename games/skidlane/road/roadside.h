@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/world_text.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The sign that numbers a turn. It stays readable however its piece lies, and greets the car.
 class RoadNumber : public engine::Component {
@@ -44,4 +44,4 @@ class DiamondSoundScript : public engine::Component {
   void OnTriggerBegin(engine::Collider& other) override;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -24,4 +24,4 @@ int SpawnChance::GetItemIdNext() {
   return _randomLast;
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // An original that is drawn by weight.
 class SpawnChanceGameobject : public engine::Component {
@@ -32,4 +32,4 @@ class SpawnChance {
   int _randomLast = 0;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

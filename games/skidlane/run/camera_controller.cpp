@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -40,4 +40,4 @@ Routine ColorsManager::Fade() {
   }
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

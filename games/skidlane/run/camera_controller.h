@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/physics2d/physics2d.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Follows the car without turning, and carries a collider as large as its view.
 class CameraController : public engine::Component {
@@ -36,4 +36,4 @@ class ColorsManager : public engine::Component {
   engine::Routine Fade();
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -7,7 +7,7 @@
 #include "hub/core/loader/dont_destroy_destroyer.h"
 #include "kits/run/report.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -38,4 +38,4 @@ void GameplayController::Reload() {
   scenes::Load(scenes::ActiveName());
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 enum class states { MENU, PLAY, DEATH };
 
@@ -29,4 +29,4 @@ class GameplayController : public engine::Component {
   states _state = states::MENU;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

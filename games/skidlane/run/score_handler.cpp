@@ -7,7 +7,7 @@
 #include "hub/core/registry/save_load_system.h"
 #include "kits/run/report.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -63,4 +63,4 @@ void ScoreHandler::CheckScore() { Check(kScoreChallenge, _score, challengeScore)
 
 void ScoreHandler::CheckPerfect() { Check(kPerfectChallenge, Perfect, challengePerfect); }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The run's score and challenges, the best score, and the stars (special points) that buy skins.
 class ScoreHandler : public engine::Component {
@@ -36,4 +36,4 @@ class ScoreHandler : public engine::Component {
   int _score = 0;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

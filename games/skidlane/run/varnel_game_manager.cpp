@@ -9,7 +9,7 @@
 #include "games/skidlane/screens/ui_controller.h"
 #include "kits/run/revive.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -69,4 +69,4 @@ void VarnelGameManager::EndRun() {
   InGameGUI::instance->Owner().SetActive(false);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Starts a run, offers its one revive, and ends it. Every run has a freshly loaded scene.
 class VarnelGameManager : public engine::Component {
@@ -32,4 +32,4 @@ class VarnelGameManager : public engine::Component {
   engine::Routine EndLife(float delay);
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -1,14 +1,23 @@
 #include "games/skidlane/screens/break_screens.h"
 
 #include "engine/frame/time.h"
+#include "engine/scene/find.h"
 #include "engine/storage/preferences.h"
 #include "games/skidlane/run/gameplay_controller.h"
 #include "games/skidlane/sound/background_music.h"
 #include "games/skidlane/sound/sounds_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
+
+namespace {
+
+// A second finger may ask for a break as one begins. Closing the two in turn would leave time running behind a screen,
+// or standing still for good.
+bool IsOnBreak() { return static_cast<bool>(Find<BreakScreen>()); }
+
+}  // namespace
 
 void BreakScreen::OnSoundButtonClick() { SoundsManager::audioEnabled() = !SoundsManager::audioEnabled(); }
 
@@ -17,8 +26,7 @@ void BreakScreen::OnLateFrame() {
 }
 
 void PauseGUI::Activate() {
-  // A second finger may press pause again as the screen opens, when time already stands still.
-  if (Owner().IsActive()) return;
+  if (IsOnBreak()) return;
   timeScaleBeforePause = time::Scale();
   time::SetScale(0);
   Owner().SetActive(true);
@@ -36,6 +44,7 @@ void PauseGUI::onHomeButtonClick() {
 }
 
 void TutorialGUI::Activate() {
+  if (IsOnBreak()) return;
   prefs::SetInt(kShownKey, 1);
   time::SetScale(0);
   Owner().SetActive(true);
@@ -60,4 +69,4 @@ void TutorialGUI::onHomeButtonClick() {
   Deactivate();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // A screen that stops time, with a button for the game's sound switch.
 class BreakScreen : public engine::Component {
@@ -39,4 +39,4 @@ class TutorialGUI : public BreakScreen {
   static constexpr char kShownKey[] = "TUTORIALSHOWN";
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

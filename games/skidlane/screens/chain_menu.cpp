@@ -3,7 +3,7 @@
 #include "engine/frame/time.h"
 #include "engine/ui/control.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -53,4 +53,4 @@ void ChainMenu::Pose(float openness) {
   Owner().SetLocalEuler(Lerp(currentEuler, openedEuler, openness));
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -5,7 +5,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // A button out of which a chain of others folds.
 class ChainMenu : public engine::Component {
@@ -29,4 +29,4 @@ class ChainMenu : public engine::Component {
   bool opened = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

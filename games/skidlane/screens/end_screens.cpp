@@ -7,7 +7,7 @@
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/sound/sounds_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -42,4 +42,4 @@ void OneMoreChanceGUI::OnGameOverButtonClick() {
   VarnelGameManager::instance->GameOver(0);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

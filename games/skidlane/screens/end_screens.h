@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Shows a run's score, the best score and the stars.
 class GameOverGUI : public engine::Component {
@@ -28,4 +28,4 @@ class OneMoreChanceGUI : public engine::Component {
   void OnGameOverButtonClick();
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

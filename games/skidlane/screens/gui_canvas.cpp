@@ -2,7 +2,7 @@
 
 #include "engine/ui/control.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -62,4 +62,4 @@ Routine GUICanvas::Deactivate() {
   Owner().SetActive(false);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "games/skidlane/screens/gui_effects.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Something on a screen that comes and goes with effects.
 class GUIElement : public engine::Component {
@@ -45,4 +45,4 @@ class GUICanvas : public engine::Component {
   std::vector<engine::Handle<GUIElement>> guiElements;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

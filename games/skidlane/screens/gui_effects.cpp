@@ -3,7 +3,7 @@
 #include "engine/frame/time.h"
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -58,4 +58,4 @@ Routine FadeText::Blink() {
   }
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

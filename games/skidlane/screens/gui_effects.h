@@ -2,7 +2,7 @@
 
 #include "engine/ui/box.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // A way for an element of a screen to appear or disappear.
 class GUIEffect : public engine::Component {
@@ -69,4 +69,4 @@ class FadeText : public engine::Component {
   engine::Routine Blink();
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "games/skidlane/shop/shop_handler.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -13,4 +13,4 @@ void GUIManager::ShowMainMenuGUI() {
   mainMenuGUI->Owner().SetActive(true);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -6,7 +6,7 @@
 #include "games/skidlane/screens/main_menu_gui.h"
 #include "games/skidlane/shop/shop_gui.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Holds the screens, and switches them for the run's flow.
 class GUIManager : public engine::Component {
@@ -36,4 +36,4 @@ class GUIManager : public engine::Component {
   void OnWake() override { instance = this; }
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/sound/sounds_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -23,4 +23,4 @@ void InGameGUI::OnPauseButtonClick() {
   GUIManager::instance->ShowPauseGUI();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The score and the stars during a run.
 class InGameGUI : public engine::Component {
@@ -19,4 +19,4 @@ class InGameGUI : public engine::Component {
   void OnLateFrame() override;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

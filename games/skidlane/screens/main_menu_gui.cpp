@@ -4,10 +4,11 @@
 #include "games/skidlane/run/varnel_game_manager.h"
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/sound/sounds_manager.h"
+#include "hub/core/language/reading_order.h"
 #include "hub/core/panels/challenge_panel.h"
 #include "hub/services/ads/ad_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -18,8 +19,8 @@ void MainMenuGUI::OnWake() {
 }
 
 void MainMenuGUI::OnFrame() {
-  highscoreText->text = originalHighScoreText + std::to_string(ScoreHandler::highScore());
-  gamesPlayedText->text = originalGamesPlayedText + std::to_string(VarnelGameManager::numberOfGames());
+  highscoreText->text = hub::FollowedBy(originalHighScoreText, ScoreHandler::highScore());
+  gamesPlayedText->text = hub::FollowedBy(originalGamesPlayedText, VarnelGameManager::numberOfGames());
   specialPointText->text = std::to_string(ScoreHandler::specialPoints());
 }
 
@@ -41,4 +42,4 @@ void MainMenuGUI::ChallengeButton() { hub::ChallengePanel::Instance->OpenChallen
 
 void MainMenuGUI::OnRateButtonClick() { SoundsManager::instance->PlayMenuButtonSound(); }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 class MainMenuGUI : public engine::Component {
  public:
@@ -25,4 +25,4 @@ class MainMenuGUI : public engine::Component {
   std::string originalHighScoreText, originalGamesPlayedText;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

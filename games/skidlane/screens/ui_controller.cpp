@@ -6,7 +6,7 @@
 #include "games/skidlane/run/varnel_game_manager.h"
 #include "kits/run/revive.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -57,4 +57,4 @@ void UIController::CancelRevive() {
   VarnelGameManager::instance->EndRun();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

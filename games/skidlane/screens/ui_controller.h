@@ -4,7 +4,7 @@
 #include "games/skidlane/run/gameplay_controller.h"
 #include "games/skidlane/singleton_mono.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Shows what belongs to the play state, and announces level-ups and perfect exits.
 class UIController : public SingletonMono<UIController> {
@@ -35,4 +35,4 @@ class UIController : public SingletonMono<UIController> {
   bool _isPerfectShowing = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 
 #include "engine/input/input.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -32,4 +32,4 @@ void ScrollHandler::Coast() {
   scrollPower = RoundToInt(left) < kLeastPower ? 0 : std::copysign(left, scrollPower);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Measures the sideways drag in the shop, and lets it die away after the release.
 class ScrollHandler : public engine::Component {
@@ -23,4 +23,4 @@ class ScrollHandler : public engine::Component {
   bool isScrolling = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -6,7 +6,7 @@
 #include "games/skidlane/shop/shop_handler.h"
 #include "games/skidlane/sound/sounds_manager.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -54,4 +54,4 @@ void GetCoinsButton::OnVideoWatched() {
   ScoreHandler::AddSpecialPoints(Random().Int(minCoinsToReward, maxCoinsToReward));
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,7 +3,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/graphic.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The shop's screen: the selected skin's name and price, and the button that buys or uses it.
 class ShopGUI : public engine::Component {
@@ -37,4 +37,4 @@ class GetCoinsButton : public engine::Component {
   engine::Handle<engine::Button> _button;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -11,7 +11,7 @@
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/shop/scroll_handler.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -139,4 +139,4 @@ void ShopHandler::SetShopItemToUse(Handle<ShopItem> shopItem) {
   prefs::SetString(kInUseKey, shopItem->Owner().name);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -7,7 +7,7 @@
 #include "games/skidlane/run/varnel_game_manager.h"
 #include "games/skidlane/shop/shop_item.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The camera that sees the row of skins. It is on only while the shop is open.
 class ShopCamera : public engine::Component {
@@ -59,4 +59,4 @@ class ShopHandler : public engine::Component {
   VarnelGameManager::GameState gameStateBeforeOpen = VarnelGameManager::GameState::menu;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "games/skidlane/shop/shop_handler.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -25,4 +25,4 @@ void ShopItem::Unlock() {
   sprite->color = kWhite;
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // One skin. Its object's name is what is stored and shown.
 class ShopItem : public engine::Component {
@@ -30,4 +30,4 @@ class ShopItemContainer : public engine::Component {
   void OnWake() override { instance = this; }
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -3,7 +3,7 @@
 #include "engine/frame/time.h"
 #include "hub/core/loader/dont_destroy_destroyer.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -50,4 +50,4 @@ Routine BackgroundMusic::ComeBack() {
   co_await Fade(true);
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

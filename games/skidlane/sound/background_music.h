@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // The game's tune, which plays on through its reloads.
 class BackgroundMusic : public engine::Component {
@@ -26,4 +26,4 @@ class BackgroundMusic : public engine::Component {
   bool fadedOut_ = false;
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -2,7 +2,7 @@
 
 #include "engine/frame/system.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 using namespace engine;
 
@@ -29,4 +29,4 @@ Routine SoundsManager::RemoveWhenSilent(Handle<Speaker> copy) {
   copy->Owner().Destroy();
 }
 
-}  // namespace skidlane
+}  // namespace SkidLane

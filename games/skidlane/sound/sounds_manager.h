@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio.h"
 
-namespace skidlane {
+namespace SkidLane {
 
 // Plays the short sounds, and applies the game's sound switch to the whole app.
 class SoundsManager : public engine::Component {
@@ -32,4 +32,4 @@ class SoundsManager : public engine::Component {
   engine::Routine RemoveWhenSilent(engine::Handle<engine::Speaker> copy);
 };
 
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,7 +4,7 @@
 #include "games/skidlane/road/level_controller.h"
 #include "tests/support/test_player.h"
 
-namespace skidlane {
+namespace SkidLane {
 namespace {
 
 using namespace engine;
@@ -52,4 +52,4 @@ TEST(SkidLaneRoad, SectionsCountOnlyInOrder) {
 }
 
 }  // namespace
-}  // namespace skidlane
+}  // namespace SkidLane

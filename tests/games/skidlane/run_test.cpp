@@ -5,16 +5,18 @@
 #include "games/skidlane/road/level_controller.h"
 #include "games/skidlane/run/score_handler.h"
 #include "games/skidlane/screens/gui_canvas.h"
+#include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/sound/background_music.h"
 #include "games/skidlane/tags.h"
 #include "hub/core/registry/save_load_system.h"
 #include "tests/bots/skidlane_bot.h"
 #include "tests/support/test_player.h"
 
-namespace skidlane {
+namespace SkidLane {
 namespace {
 
 using namespace engine;
+using namespace skidlane;
 
 int Score() { return ScoreHandler::instance->score(); }
 
@@ -116,6 +118,25 @@ TEST_F(SkidLaneRun, ALevelUpPieceCountsOnceThoughTheCarIsRevivedOnIt) {
   EXPECT_NEAR(glm::length(car->Get<Body2D>()->Velocity()), car->speed, 0.3f);
 }
 
+TEST_F(SkidLaneRun, ThePullFollowsALevelUpPieceThatLiesAHairOffItsAxis) {
+  Play();
+  Prefab& original = *LevelController::instance()->_roadPrefabLevelup->Get<Prefab>();
+  for (const float heading : {179.999f, 359.999f, 89.999f, 270.001f}) {
+    SCOPED_TRACE(heading);
+    Object& piece = PoolManager::Get(original);
+    piece.SetAngle(heading);
+    piece.Teleport({500 + heading, 0, 0});
+    piece.SetActive(true);
+    car->SetPosition(piece.ToWorld({0.8f, -1, 0}), piece.Rotation());
+    const auto onPiece = [&] { return piece.ToLocal(car->Owner().Position()); };
+    player.WaitUntil("the end of the piece", [&] { return onPiece().y > 40 || !car->isPlaying; });
+
+    ASSERT_TRUE(car->isPlaying);
+    EXPECT_NEAR(onPiece().x, 0, 0.4f);
+    EXPECT_NEAR(glm::length(car->Get<Body2D>()->Velocity()), car->speed, 0.3f);
+  }
+}
+
 TEST_F(SkidLaneRun, ALongRunPaysEachChallengeOnceAndRecyclesItsRoad) {
   Play();
   DriveUntil(player, [] { return Score() >= 16; });
@@ -129,19 +150,16 @@ TEST_F(SkidLaneRun, ALongRunPaysEachChallengeOnceAndRecyclesItsRoad) {
 }
 
 TEST_F(SkidLaneRun, EveryWayOutOfARunLeadsToAWorkingNextOne) {
-  const std::vector<std::function<void()>> waysOut = {[&] {
-                                                        player.TapControl("Decline", 20);
-                                                        player.TapControl("PlayAgain");
-                                                      },
-                                                      [&] {
-                                                        player.TapControl("Help");
-                                                        player.TapControl("Home");
-                                                      },
-                                                      [&] {
-                                                        player.Leave();
-                                                        player.Open("SkidLane");
-                                                      },
-                                                      [] {}};
+  const auto tap = [&](const char* first, const char* second) {
+    player.TapControl(first, 20);
+    player.TapControl(second);
+  };
+  const auto leaveAndReturn = [&] {
+    player.Leave();
+    player.Open("SkidLane");
+  };
+  const std::vector<std::function<void()>> waysOut = {[&] { tap("Decline", "PlayAgain"); },
+                                                      [&] { tap("Help", "Home"); }, leaveAndReturn, [] {}};
   for (const auto& wayOut : waysOut) {
     Play();
     DriveUntil(player, [] { return Score() >= 3; });
@@ -173,6 +191,19 @@ TEST_F(SkidLaneRun, TheTutorialStopsTimeAndItsSoundButtonWorks) {
   EXPECT_EQ(time::Scale(), 1);
 }
 
+TEST_F(SkidLaneRun, OfTwoBreaksAskedForAtOnceOnlyTheFirstBegins) {
+  Play();
+  GUIManager& screens = *GUIManager::instance;
+  for (const bool pauseFirst : {true, false}) {
+    if (pauseFirst) screens.ShowPauseGUI();
+    screens.ShowTutorialGUI();
+    screens.ShowPauseGUI();
+    player.TapControl("Resume");
+    EXPECT_EQ(time::Scale(), 1);
+    EXPECT_FALSE(Find<BreakScreen>());
+  }
+}
+
 TEST_F(SkidLaneRun, AReopenedCanvasShowsItsElementsAgain) {
   const Handle<GUICanvas> canvas = Find<GUICanvas>();
   const Handle<Graphic> board = FindNamed("Logo")->FindChild("Board")->Get<Graphic>();
@@ -188,4 +219,4 @@ TEST_F(SkidLaneRun, AReopenedCanvasShowsItsElementsAgain) {
 }
 
 }  // namespace
-}  // namespace skidlane
+}  // namespace SkidLane

@@ -4,10 +4,11 @@
 #include "tests/bots/skidlane_bot.h"
 #include "tests/support/test_player.h"
 
-namespace skidlane {
+namespace SkidLane {
 namespace {
 
 using namespace engine;
+using namespace skidlane;
 
 std::string SkinInUse() { return ShopHandler::instance->shopItemToUse->Owner().name; }
 
@@ -53,4 +54,4 @@ TEST(SkidLaneShop, GarbageInTheStoreGivesDefaults) {
 }
 
 }  // namespace
-}  // namespace skidlane
+}  // namespace SkidLane
