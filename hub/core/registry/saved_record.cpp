@@ -75,7 +75,7 @@ GameData ReadGame(const Json& value, const DataKeeper& fresh) {
   const std::string name = ReadText(Member(value, kName));
   const GameData* known = fresh.Find(name);
   GameData game(name, ReadInt(Member(value, kId), known ? known->activeGameID : 0));
-  game.BestScore = ReadInt(Member(value, kBestScore));
+  game.BestScore = std::max(ReadInt(Member(value, kBestScore)), 0);
   game.baseGameColor = ReadColor(Member(value, kBaseColor));
   game.textGameColor = ReadColor(Member(value, kTextColor));
   return game;

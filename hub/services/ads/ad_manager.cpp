@@ -133,7 +133,7 @@ void AdManager::ShowTapsellBanner() {
 // Interstitials. The count of runs goes on rising until one is really shown.
 
 void AdManager::show_ads_ingames() {
-  const int finishedRuns = engine::SaturatingAdd(engine::prefs::GetInt(kFinishedRunsKey), 1);
+  const int finishedRuns = engine::SaturatingAdd(std::max(engine::prefs::GetInt(kFinishedRunsKey), 0), 1);
   engine::prefs::SetInt(kFinishedRunsKey, finishedRuns);
   if (finishedRuns < count_ads) return;
   log::Info("check ads ");

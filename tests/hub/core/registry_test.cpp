@@ -39,6 +39,7 @@ TEST(SavedRecord, UnusableTextGivesTheFreshRegistry) {
       fresh.substr(0, fresh.size() / 2),
       R"({"<GameData>k__BackingField":7,"<ChallengeData>k__BackingField":[null,{"x":1}]})",
       RecordOfGames(R"({"<GameName>k__BackingField":"OrbMeld","<BestScore>k__BackingField":"many"})"),
+      RecordOfGames(R"({"<GameName>k__BackingField":"OrbMeld","<BestScore>k__BackingField":-5})"),
       std::string(100'000, '[') + std::string(100'000, ']'),
   };
   for (const std::string& text : cases) EXPECT_EQ(WriteRecord(ReadRecord(text)), fresh) << text.substr(0, 80);
