@@ -57,6 +57,7 @@ void GameSystem::TickGameEnd() {
   } else if (input::KeyPressed(Key::Back)) {
     ShowTitle(true);
   }
+  // The ball is gone by now: nothing more may run until the panel has reloaded the scene.
   awaitsReload_ = GetGameState().State != GameState::GameEnd;
 }
 

@@ -11,6 +11,23 @@ namespace WonderRail {
 
 using namespace engine;
 
+namespace {
+
+constexpr int kPooledBlocks = 30;
+constexpr int kPooledCrystals = 5;
+
+// Its factories and pools are bound with it, as it needs them to be built.
+ObjectSpawner& BindSpawner(Container& container, EcsWorld& world, const PrefabsSettings& prefabs) {
+  Object& group = NewObject("ObjectsPool");
+  auto& balls = container.Bind<BallViewFactory>(prefabs.BallPrefab);
+  auto& parts = container.Bind<BlockPartViewFactory>(prefabs.BlockPartPrefab);
+  auto& blocks = container.Bind<BlockViewPool>(prefabs.BlockPrefab, kPooledBlocks, group);
+  auto& crystals = container.Bind<CrystalViewPool>(prefabs.CrystalPrefab, kPooledCrystals, group);
+  return container.Bind<ObjectSpawner>(world, balls, parts, blocks, crystals);
+}
+
+}  // namespace
+
 void GameSettingsInstaller::InstallBindings(Container& container) const {
   container.BindInstance(GameSettings);
   container.Bind<AudioSettings>(AudioPlayer);
@@ -19,12 +36,14 @@ void GameSettingsInstaller::InstallBindings(Container& container) const {
 void GameInstaller::InstallBindings(Container& container, Camera& camera) const {
   const auto& settings = container.Resolve<GameSettings>();
   auto& world = container.Bind<EcsWorld>();
+  container.Bind<EcsSystems>(world);
   container.Bind<EcsStartup>(world);
+  const auto& prefabs = container.Bind<PrefabsSettings>(Prefabs);
   container.Bind<AndroidRefreshRateFix>();
   container.Bind<CameraFollowSystem>(world, *camera.Get<CameraView>(), settings);
   container.Bind<BackgroundColorSystem>(settings);
 
-  auto& spawner = container.Bind<ObjectSpawner>(world, Prefabs, NewObject("ObjectsPool"));
+  auto& spawner = BindSpawner(container, world, prefabs);
   auto& strategies = container.Bind<GameplayStrategiesProvider>(settings);
   auto& audio = container.Bind<AudioPlayer>(camera);
   container.Bind<BallSystem>(world, settings, audio, container.Resolve<AudioSettings>());

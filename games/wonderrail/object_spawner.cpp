@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPooledBlocks = 30;
-constexpr int kPooledCrystals = 5;
 constexpr int kMostPartsInBlock = 3;
 
 void Pin(Object& object, Vec3 position) {
@@ -32,13 +30,6 @@ void StartBlocks(Object& object) {
 }
 
 }  // namespace
-
-ObjectSpawner::ObjectSpawner(EcsWorld& world, const PrefabsSettings& prefabs, Object& poolGroup)
-    : world_(world),
-      balls_{prefabs.BallPrefab},
-      parts_{prefabs.BlockPartPrefab},
-      blocks_(prefabs.BlockPrefab, kPooledBlocks, poolGroup),
-      crystals_(prefabs.CrystalPrefab, kPooledCrystals, poolGroup) {}
 
 int ObjectSpawner::SpawnBall(Vec3 pos, float speed) {
   Object& ball = balls_.Create();

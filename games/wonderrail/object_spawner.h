@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/wonderrail/settings.h"
+#include "engine/core/color.h"
 #include "games/wonderrail/view_pools.h"
 
 namespace WonderRail {
@@ -10,7 +10,9 @@ class ObjectSpawner {
  public:
   static constexpr engine::Vec3 CrystalOffset{0, 0.8f, 0};
 
-  ObjectSpawner(EcsWorld& world, const PrefabsSettings& prefabs, engine::Object& poolGroup);
+  ObjectSpawner(EcsWorld& world, const BallViewFactory& balls, const BlockPartViewFactory& parts, BlockViewPool& blocks,
+                CrystalViewPool& crystals)
+      : world_(world), balls_(balls), parts_(parts), blocks_(blocks), crystals_(crystals) {}
 
   template <class T>
   int CreateEntity(engine::Object& object) {
@@ -33,10 +35,10 @@ class ObjectSpawner {
 
  private:
   EcsWorld& world_;
-  BallViewFactory balls_;
-  BlockPartViewFactory parts_;
-  BlockViewPool blocks_;
-  CrystalViewPool crystals_;
+  const BallViewFactory& balls_;
+  const BlockPartViewFactory& parts_;
+  BlockViewPool& blocks_;
+  CrystalViewPool& crystals_;
 };
 
 }  // namespace WonderRail

@@ -1,6 +1,7 @@
 #include "games/wonderrail/panels.h"
 
 #include "engine/scene/scenes.h"
+#include "hub/core/language/tr.h"
 #include "hub/services/ads/ad_manager.h"
 #include "kits/run/report.h"
 
@@ -10,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-void ShowIfChanged(Text& text, const char* caption, int value, int& shown) {
+void ShowIfChanged(Text& text, std::string_view textKey, int value, int& shown) {
   if (value == shown) return;
-  text.text = caption + std::to_string(value);
+  text.text = hub::Tr(textKey, value);
   shown = value;
 }
 
@@ -27,15 +28,17 @@ void TitleUI::Start(GameMode mode) {
 
 void PlayingUI::OnLateFrame() {
   const PlayerStatComponent& stat = playerStatService.GetPlayerStat();
-  ShowIfChanged(*scoreText, "Score: ", stat.Score, score);
-  ShowIfChanged(*highScoreText, "High: ", stat.HighScore, highScore);
-  ShowIfChanged(*levelText, "Level: ", stat.Level, level);
+  ShowIfChanged(*scoreText, "WONDERRAIL_SCORE", stat.Score, score);
+  ShowIfChanged(*highScoreText, "WONDERRAIL_HIGH", stat.HighScore, highScore);
+  ShowIfChanged(*levelText, "WONDERRAIL_LEVEL", stat.Level, level);
 }
 
 void GameEndUI::OnEnabled() {
   const PlayerStatComponent& stat = stats_.GetPlayerStat();
-  text->text = "Your score: " + std::to_string(stat.Score);
-  if (stat.Score > stat.HighScore) text->text += "\nNew record !";
+  const bool isRecord = stat.Score > stat.HighScore;
+  text->text = hub::Tr("WONDERRAIL_RESULT", stat.Score);
+  if (isRecord) text->text += "\n" + hub::Tr("WONDERRAIL_RECORD");
+  celebration->SetActive(isRecord);
   kits::ReportRun("WonderRail", stat.Score);
   hub::AdManager::instance->ShowBanner();
 }

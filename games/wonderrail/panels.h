@@ -42,6 +42,7 @@ class GameEndUI : public engine::Component {
   explicit GameEndUI(PlayerStatService& stats) : stats_(stats) {}
 
   engine::Handle<engine::Text> text;
+  engine::Handle<engine::Object> celebration;  // of a record
 
   // Called on a change of state only: a scene that is being left must not reload itself.
   void OnHidden();

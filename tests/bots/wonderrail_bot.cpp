@@ -73,11 +73,14 @@ bool RollTo(playtest::Player& player, int goal) {
 }
 
 void FallAndReturn(playtest::Player& player) {
-  player.WaitForText("Your score: ");
+  const auto reports = [&player] { return player.App().CountCalls(R"("WonderRail" "Score: ")"); };
+  const int reportsBefore = reports();
+  player.WaitUntil("the game-end panel", [] { return Bound<GameSystem>().GetGameState().State == GameState::GameEnd; });
   player.LookAt("game-end");
   player.Wait(2);
   player.Tap(kThumb);
   player.WaitForControl("Normal");
+  player.Expect(reports() == reportsBefore + 1, "one report of the run");
 }
 
 }  // namespace
@@ -87,7 +90,9 @@ void PlayBot(playtest::Player& player) {
   player.TapControl("Normal");
   player.LookAt("waiting");
   player.Expect(RollTo(player, PlayerStatService::ScoreForNextLevel + 1), "a crystal");
-  player.WaitForText("Level: 2");
+  player.Expect(Bound<PlayerStatService>().GetPlayerStat().Level == 2, "level 2");
+  player.Wait(0.2f);
+  player.Shot("level-2");
   FallAndReturn(player);
 
   for (const char* mode : {"Easy", "Hard", "Holes"}) {

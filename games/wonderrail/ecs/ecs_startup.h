@@ -21,7 +21,7 @@ class EcsStartup : public Service {
  public:
   explicit EcsStartup(EcsWorld& world) : world_(world) {}
 
-  void Initialize() override { systems_.emplace(EcsSystems{world_, {}}); }
+  void Initialize() override { systems_.emplace(world_); }
   void LateTick() override { systems_->Run(); }
   void Dispose() override { systems_.reset(); }
 

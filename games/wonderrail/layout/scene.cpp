@@ -3,6 +3,7 @@
 #include "engine/effects/particles.h"
 #include "engine/frame/system.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/sprite.h"
 #include "games/wonderrail/crystal_system.h"
 #include "games/wonderrail/installers.h"
 #include "games/wonderrail/layout/screens.h"
@@ -20,6 +21,13 @@ namespace {
 constexpr Vec3 kHazePlace{0, 0, 45};
 constexpr Vec3 kHazeSpread{11, 22, 0};
 
+constexpr Color kCrystalSpark = Color::Hex(0xFF4F9A);
+
+// The glow reaches from below the tallest screen to a little above the middle.
+constexpr Vec3 kGlowPlace{0, -3, 60};
+constexpr Vec2 kGlowSize{12, 15};
+constexpr Color kGlowColor = Color::Hex(0xDCCBFF, 0.9f);
+
 struct LastingSettings {
   GameSettings settings = kSettings;
 };
@@ -29,7 +37,7 @@ class CrystalSparkles : public Component {
   void OnWake() override { Subscribe(CrystalSystem::OnTaken, &CrystalSparkles::Burst); }
   void Burst(Vec3 position) {
     PlayParticles({.art = Art::Load(hub::look::icon::kSparkle),
-                   .palette = {kWhite, hub::look::kGold},
+                   .palette = {kWhite, kCrystalSpark},
                    .burst = 14,
                    .duration = 0,
                    .lifetime = {0.4f, 0.7f},
@@ -56,11 +64,18 @@ void Motes(Object& camera, Art art, float rate, Spread size, float alpha) {
                                     .alphaOverLife = {{0, 0}, {0.4f, alpha}, {1, 0}}});
 }
 
+// Light rising from far below the track, over whatever colour the background has.
+void Glow(Object& camera) {
+  camera.NewChild("Glow", kGlowPlace)
+      .Add<Sprite>(Paint{.art = Art::Load("wonderrail/glow"), .color = kGlowColor}, kGlowSize);
+}
+
 Camera& DiagonalCamera() {
   Object& object = NewObject("Camera", kCameraOffset);
   object.SetEuler(kCameraAngles);
   object.Add<CameraView>();
   object.Add<Speaker>();
+  Glow(object);
   Motes(object, Art::Load(hub::look::icon::kSparkle), 6, {0.1f, 0.28f}, 0.7f);
   Motes(object, Art::Load("wonderrail/far_block"), 2.5f, {0.5f, 1.6f}, 0.22f);
 

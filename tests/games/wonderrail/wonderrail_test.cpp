@@ -1,3 +1,4 @@
+#include "engine/physics3d/physics3d.h"
 #include "games/wonderrail/game_system.h"
 #include "tests/support/test_player.h"
 
@@ -48,6 +49,40 @@ TEST(WonderRail, AnAbandonedRunKeepsItsBestUnreported) {
   player.TapControl("Easy");
   player.WaitForText("High: 301");
   EXPECT_EQ(Reports(player), 0);
+}
+
+TEST(WonderRail, TheGroundIsFoundThroughACrystal) {
+  TestPlayer player("WonderRail");
+  auto& world = Bound<EcsWorld>();
+  // Sunk into the platform, so that its top is the first thing under the probe.
+  const int crystal = Bound<ObjectSpawner>().SpawnCrystal(engine::Vec3(1, 0.3f, 0) - ObjectSpawner::CrystalOffset);
+  ViewOf(world, crystal).Get<engine::Collider>()->isTrigger = false;
+
+  int under = 0;
+  EXPECT_TRUE(Bound<BallSystem>().CheckEntityUnder({1, GameSystem::BallSpawnHeight, 0}, under));
+  EXPECT_EQ(under, world.First<BlockComponent>());
+  EXPECT_FALSE(Bound<BallSystem>().CheckEntityUnder({-2, GameSystem::BallSpawnHeight, 0}, under));
+}
+
+TEST(WonderRail, SkippedBlocksFallTooAndAHoledBlockComesBackWhole) {
+  TestPlayer player("WonderRail");
+  player.TapControl("Holes");
+  auto& world = Bound<EcsWorld>();
+  const std::vector<int> track = world.Filter<BlockComponent>();
+  engine::Object& holed = ViewOf(world, track[1]);
+  const auto shownParts = [&] { return std::ranges::count_if(holed.ChildList(), &engine::Object::IsSwitchedOn); };
+  EXPECT_EQ(shownParts(), 2);
+
+  Bound<BlockSystem>().OnMovedToNextBlock(track[1]);
+  EXPECT_TRUE(world.Has<FallingComponent>(track[0]) && world.Has<FallingComponent>(track[1]));
+  EXPECT_EQ((world.Filter<BlockComponent, FallingComponent>().size()), track.size());
+
+  player.Wait(2.5f);
+  const int reused = Bound<ObjectSpawner>().SpawnBlock(3, {-9, 0, 0}, true, engine::kWhite);
+  player.Wait(0.5f);
+  EXPECT_EQ(&ViewOf(world, reused), &holed);
+  EXPECT_EQ(shownParts(), 3);
+  EXPECT_EQ(holed.Child(1)->Position(), engine::Vec3(-9, 0, -1));
 }
 
 TEST(WonderRail, CrystalsMoveOnOnePlaceInEachGroup) {
