@@ -5,6 +5,8 @@
 #include "games/bladetoss/store/coin_manager.h"
 
 namespace bladetoss {
+
+using namespace BladeToss;
 namespace {
 
 // The scene starts afresh, so that it shows the new balance.

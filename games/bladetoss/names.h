@@ -1,6 +1,6 @@
 #pragma once
 
-namespace bladetoss {
+namespace BladeToss {
 
 inline constexpr char kMainScene[] = "BladeToss";
 inline constexpr char kStoreScene[] = "BladeToss - Store";
@@ -8,4 +8,4 @@ inline constexpr char kStoreScene[] = "BladeToss - Store";
 // Worn by every blade and obstacle: a throw that meets one is lost.
 inline constexpr char kFinishTag[] = "Finish";
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -2,7 +2,7 @@
 
 #include "kits/managers/sound_board.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 class SoundManager : public kits::GameSounds<SoundManager> {
  public:
@@ -21,4 +21,4 @@ class SoundManager : public kits::GameSounds<SoundManager> {
   void OnWake() override;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

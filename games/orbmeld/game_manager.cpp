@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "games/orbmeld/gearkit.h"
 #include "games/orbmeld/shooter/ball_shooter.h"
+#include "kits/managers/game_singleton.h"
 #include "kits/run/revive.h"
 
 namespace orbmeld {
@@ -22,10 +23,7 @@ struct Handover {
 
 }  // namespace
 
-void GameManager_OM::OnWake() {
-  if (Instance) Instance->Owner().DestroyNow();
-  Instance = this;
-}
+void GameManager_OM::OnWake() { kits::TakeOver(*this, Instance); }
 
 void GameManager_OM::OnStart() {
   engine::lifecycle::SetFrameRate(targetFrameRate);

@@ -11,6 +11,7 @@
 
 namespace bladetoss {
 
+using namespace BladeToss;
 using namespace engine;
 using playtest::Player;
 

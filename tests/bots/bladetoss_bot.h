@@ -7,7 +7,7 @@ namespace bladetoss {
 
 inline constexpr engine::Vec2 kOpenGround{760, 420};
 
-bool IsIn(GameState state);
+bool IsIn(BladeToss::GameState state);
 int Stage();
 
 // Waits for a free stretch of rim and throws at it.

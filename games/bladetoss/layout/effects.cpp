@@ -4,7 +4,7 @@
 #include "hub/look/icons.h"
 #include "hub/look/palette.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 using namespace hub::look;
@@ -90,4 +90,4 @@ void PlaySparks(Vec2 point) {
   PlayParticles(sparks, {point, 0}, kEffectDepth);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

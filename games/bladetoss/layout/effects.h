@@ -2,7 +2,7 @@
 
 #include "engine/effects/particles.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // Templates of the bursts. Each waits to be played.
 engine::Particles& WoodChips(engine::Object& object);
@@ -13,4 +13,4 @@ engine::Particles& UnlockStars(engine::Object& object);
 // Where steel meets steel.
 void PlaySparks(engine::Vec2 point);
 
-}  // namespace bladetoss
+}  // namespace BladeToss

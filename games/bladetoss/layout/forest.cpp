@@ -5,7 +5,7 @@
 #include "games/bladetoss/layout/style.h"
 #include "games/bladetoss/layout/tuning.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -13,6 +13,7 @@ namespace {
 
 constexpr Vec3 kCameraPosition{0, 0, -10};
 constexpr float kTallestHalfHeight = 12;
+constexpr float kPineAside = 4.2f;  // the trunks stand on the view's edges
 
 Sprite& Scenery(std::string name, Vec2 position, Depth depth) {
   const Art art = GameArt(name);
@@ -59,10 +60,10 @@ void NewForest() {
   Stars();
   Scenery("forest", {0, -kTallestHalfHeight}, kForestDepth).pivot.y = 0;
   for (const float side : {-1.f, 1.f}) {
-    Sprite& pine = Scenery("tall_pine", {side * 4.2f, side < 0 ? 1 : 0}, kForestDepth);
+    Sprite& pine = Scenery("tall_pine", {side * kPineAside, 0}, kForestDepth);
     pine.flipX = side > 0;
   }
   Fireflies();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

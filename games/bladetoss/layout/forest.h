@@ -1,8 +1,8 @@
 #pragma once
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The camera, and the forest at dusk that both scenes are set in.
 void NewForest();
 
-}  // namespace bladetoss
+}  // namespace BladeToss

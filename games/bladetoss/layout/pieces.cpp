@@ -8,7 +8,7 @@
 #include "games/bladetoss/pieces/rim_hazards.h"
 #include "hub/look/icons.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -129,4 +129,4 @@ void Coin(Object& object) {
       AddWedges(object, {GameArt("coin_piece"), kCoinPieces, center, kCoinPieceOffset, kCoinDepth, tuning::kCoinPiece});
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

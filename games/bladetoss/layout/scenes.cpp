@@ -16,7 +16,7 @@
 #include "games/bladetoss/store/daily_reward_manager.h"
 #include "hub/core/layout/game_pieces.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -103,4 +103,4 @@ void BuildStoreScene() {
   LinkHubSound();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace bladetoss {
+namespace BladeToss {
 
 void BuildMainScene();
 void BuildStoreScene();
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -11,7 +11,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 using namespace hub::look;
@@ -197,4 +197,4 @@ void NewCurtain() {
   sheet.DestroyAfter(kCurtainSeconds);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -2,7 +2,7 @@
 
 #include "games/bladetoss/menus/ui_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The main scene's display and menu.
 UIManager& NewScreens();
@@ -13,4 +13,4 @@ void BladeIcon(engine::Object& object);
 // Lifts from a scene as it begins, while it is still being set.
 void NewCurtain();
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -12,7 +12,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 using namespace hub::look;
@@ -116,4 +116,4 @@ CharacterInfo& SkinTile(Object& object, const Skin& skin) {
   return info;
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

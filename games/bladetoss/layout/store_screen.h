@@ -3,11 +3,11 @@
 #include "games/bladetoss/layout/tables.h"
 #include "games/bladetoss/store/character_info.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 void NewStoreScreen();
 
 // The template of a skin's tile.
 CharacterInfo& SkinTile(engine::Object& object, const Skin& skin);
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -5,7 +5,7 @@
 #include "games/bladetoss/sound_manager.h"
 #include "kits/controls/counters.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -43,4 +43,4 @@ Sprite& AddSprite(Object& object, const Art& art, Depth depth) {
   return sprite;
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "hub/look/theme.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // What is drawn over what, from the back.
 enum Depth { kSkyDepth, kForestDepth, kFireflyDepth, kBladeDepth, kShadeDepth, kTargetDepth, kCoinDepth, kEffectDepth };
@@ -26,4 +26,4 @@ engine::Art GameArt(std::string_view name);
 // Puts a picture on an object, at the world's own scale: a hundred of the art's units to one.
 engine::Sprite& AddSprite(engine::Object& object, const engine::Art& art, Depth depth);
 
-}  // namespace bladetoss
+}  // namespace BladeToss

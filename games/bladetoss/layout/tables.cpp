@@ -8,7 +8,7 @@
 #include "games/bladetoss/layout/style.h"
 #include "hub/core/language/tr.h"
 
-namespace bladetoss {
+namespace BladeToss {
 namespace {
 
 using nlohmann::json;
@@ -95,4 +95,4 @@ std::vector<Skin> LoadSkins() {
   return skins;
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

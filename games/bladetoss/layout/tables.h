@@ -5,7 +5,7 @@
 
 #include "games/bladetoss/run/state_config.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The designer's tables, in resources/bladetoss/.
 
@@ -24,4 +24,4 @@ struct Skin {
 StageTables LoadStageTables();
 std::vector<Skin> LoadSkins();
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -3,7 +3,7 @@
 #include "engine/core/math.h"
 
 // The game's sizes and weights. One unit is 100 pixels; the stages, bosses and prices are in resources/bladetoss/.
-namespace bladetoss::tuning {
+namespace BladeToss::tuning {
 
 inline constexpr float kCameraHalfHeight = 9.6f;
 
@@ -39,4 +39,4 @@ inline constexpr int kInitialCoins = 0;
 inline constexpr int kVideoCoins = 25;
 inline constexpr float kRestartDelay = 0.2f;
 
-}  // namespace bladetoss::tuning
+}  // namespace BladeToss::tuning

@@ -5,7 +5,7 @@
 #include "games/bladetoss/names.h"
 #include "games/bladetoss/run/game_manager.h"
 #include "games/bladetoss/run/state_manager.h"
-#include "games/bladetoss/scene_instance.h"
+#include "kits/managers/game_singleton.h"
 #include "games/bladetoss/sound_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
 #include "games/bladetoss/store/daily_reward_manager.h"
@@ -13,7 +13,7 @@
 #include "kits/run/report.h"
 #include "kits/skins/ware.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
-void UIManager::OnWake() { ReplaceInstance(*this, Instance); }
+void UIManager::OnWake() { kits::TakeOver(*this, Instance); }
 
 void UIManager::OnStart() {
   if (GameManager::IsRestart()) {
@@ -166,4 +166,4 @@ void UIManager::SkipBtn() { GameManager::Instance->GameOver(); }
 
 void UIManager::PlayButtonSound() { SoundManager::Instance->PlaySound(SoundManager::Instance->button); }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

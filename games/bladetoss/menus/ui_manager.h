@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "games/bladetoss/run/game_state.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The display during play, and the one menu that is first the title and later the game-over screen.
 class UIManager : public GameStateListener {
@@ -77,4 +77,4 @@ class UIManager : public GameStateListener {
   engine::Routine FadingInGameplayPanel(float delay);
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

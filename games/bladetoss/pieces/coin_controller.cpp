@@ -7,7 +7,7 @@
 #include "games/bladetoss/sound_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -62,7 +62,7 @@ void CoinController::Burst(float force, float spin) {
   boxCollider->SetEnabled(false);
   const Vec2 center = Center();
   for (const Handle<Body2D>& piece : coinPieces) Scatter(*piece, force * Radial(center, *piece), center, spin);
-  Owner().Destroy();
+  Owner().DestroyNow();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "games/bladetoss/run/game_state.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // A coin on the rim, for the blade that reaches it; or one of those that leap up for the daily reward.
 class CoinController : public GameStateListener {
@@ -32,4 +32,4 @@ class CoinController : public GameStateListener {
   engine::Handle<engine::Object> target;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

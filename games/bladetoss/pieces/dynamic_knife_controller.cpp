@@ -7,7 +7,7 @@
 #include "games/bladetoss/run/game_manager.h"
 #include "games/bladetoss/sound_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -102,4 +102,4 @@ void DynamicKnifeController::OnGameStateChanged(GameState state) {
   Scatter(*rigid, forceUp * direction, center, torque);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -2,7 +2,7 @@
 
 #include "games/bladetoss/pieces/target_controller.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // A blade to throw. What a ray meets at the moment of the tap decides the throw, however the target turns meanwhile.
 class DynamicKnifeController : public GameStateListener {
@@ -36,4 +36,4 @@ class DynamicKnifeController : public GameStateListener {
   engine::Handle<engine::Collider2D> boxCollider;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -2,7 +2,7 @@
 
 #include "engine/frame/time.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -34,4 +34,4 @@ void Scatter(Body2D& piece, Vec2 impulse, Vec2 point, float spin) {
   piece.Owner().DestroyAfter(kDebrisSeconds);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

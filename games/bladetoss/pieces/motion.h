@@ -2,7 +2,7 @@
 
 #include "engine/physics2d/physics2d.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The ways in which the pieces of a stage move.
 
@@ -18,4 +18,4 @@ void KnockLoose(engine::Body2D& piece, engine::Vec2 impulse, engine::Vec2 point,
 // The same, for one that is destroyed once it has had time to leave the view.
 void Scatter(engine::Body2D& piece, engine::Vec2 impulse, engine::Vec2 point, float spin);
 
-}  // namespace bladetoss
+}  // namespace BladeToss

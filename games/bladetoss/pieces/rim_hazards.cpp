@@ -4,7 +4,7 @@
 #include "games/bladetoss/pieces/motion.h"
 #include "games/bladetoss/pieces/target_controller.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -21,4 +21,4 @@ void RimHazard::OnGameStateChanged(GameState state) {
   Scatter(*rigid, force_ * Radial(center, *this), center, spin_);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -3,7 +3,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "games/bladetoss/run/game_state.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // Something on the rim from the start that a throw must miss. It flies off when the target breaks.
 class RimHazard : public GameStateListener {
@@ -31,4 +31,4 @@ class ObstacleController : public RimHazard {
   ObstacleController() : RimHazard(/*force=*/6, /*spin=*/10) {}
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -6,7 +6,7 @@
 #include "games/bladetoss/run/clock_seed.h"
 #include "games/bladetoss/run/game_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -84,4 +84,4 @@ Routine TargetController::PlayBrokenEffect() {
   }
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

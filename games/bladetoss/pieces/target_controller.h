@@ -6,7 +6,7 @@
 #include "engine/render/sprite.h"
 #include "games/bladetoss/run/game_state.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The log, or the boss in its place: it turns in random swings, and breaks when the last blade sticks.
 class TargetController : public GameStateListener {
@@ -34,4 +34,4 @@ class TargetController : public GameStateListener {
   engine::Handle<engine::Collider2D> circleCollider;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -6,10 +6,10 @@
 #include "games/bladetoss/menus/ui_manager.h"
 #include "games/bladetoss/pieces/dynamic_knife_controller.h"
 #include "games/bladetoss/run/state_manager.h"
-#include "games/bladetoss/scene_instance.h"
+#include "kits/managers/game_singleton.h"
 #include "games/bladetoss/sound_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -29,7 +29,7 @@ bool& GameManager::IsRestart() { return AppWide<Memory>().isRestart; }
 
 bool& GameManager::isPlayMusic() { return AppWide<Memory>().isPlayMusic; }
 
-void GameManager::OnWake() { ReplaceInstance(*this, Instance); }
+void GameManager::OnWake() { kits::TakeOver(*this, Instance); }
 
 void GameManager::SetGameState(GameState state) {
   if (state == gameState) return;
@@ -114,4 +114,4 @@ Routine GameManager::PauseBackgroundMusic(float delay) {
   if (sounds.background.clip) sounds.StopMusic();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

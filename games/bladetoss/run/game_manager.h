@@ -8,7 +8,7 @@
 #include "games/bladetoss/run/game_state.h"
 #include "games/bladetoss/run/state_config.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 class DynamicKnifeController;
 class TargetController;
@@ -131,4 +131,4 @@ class GameManager : public engine::Component {
   static constexpr char kEnableTouch[] = "EnableTouch";
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -5,7 +5,7 @@
 #include "games/bladetoss/run/game_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -80,4 +80,4 @@ void GameManager::OnDestroyed() {
   if (CoinManager_BT::Instance) CoinManager_BT::Instance->PayAllPromised();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

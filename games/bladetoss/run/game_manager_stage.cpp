@@ -10,7 +10,7 @@
 #include "games/bladetoss/run/state_manager.h"
 #include "games/bladetoss/store/character_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -165,4 +165,4 @@ Routine GameManager::CreateObjects(int coinNumber, int staticKnifeNumber, int ob
   if (IsRestart()) PlayingGame();
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

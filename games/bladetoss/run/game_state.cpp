@@ -2,7 +2,7 @@
 
 #include "games/bladetoss/run/game_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 void GameStateListener::OnEnabled() {
   Subscribe(GameManager::GameStateChanged, &GameStateListener::OnGameStateChanged);
@@ -10,4 +10,4 @@ void GameStateListener::OnEnabled() {
 
 void GameStateListener::OnDisabled() { Unsubscribe(GameManager::GameStateChanged); }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

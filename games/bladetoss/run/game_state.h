@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // In this game's names a "state" is mostly a stage: FinishState is the end of one.
 enum class GameState { Prepare, Playing, Revive, GameOver, FinishState };
@@ -16,4 +16,4 @@ class GameStateListener : public engine::Component {
   void OnDisabled() final;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -6,7 +6,7 @@
 #include "engine/render/art.h"
 #include "kits/motion/easy_type.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using kits::EasyType;
 using kits::LerpType;
@@ -45,4 +45,4 @@ struct BossStateConfig {
   std::vector<LerpType> LerpTypes;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

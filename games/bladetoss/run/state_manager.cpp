@@ -3,7 +3,7 @@
 #include "hub/core/registry/save_load_system.h"
 #include "kits/managers/game_singleton.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 void StateManager::OnWake() {
   if (kits::KeepForVisit(*this, Instance)) ResetState();
@@ -31,4 +31,4 @@ void StateManager::UpdateHighState(int newHighState) {
   HighestStateUpdated(highestState_);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

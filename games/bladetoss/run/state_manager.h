@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The stage counter. It outlives the scene, which is loaded afresh for every stage.
 class StateManager : public engine::Component {
@@ -34,4 +34,4 @@ class StateManager : public engine::Component {
   bool hasNewBestState_ = false;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -7,7 +7,7 @@
 #include "games/bladetoss/store/coin_manager.h"
 #include "hub/services/ads/ad_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -70,4 +70,4 @@ void CharacterHandler::BackBtn() {
   scenes::Load(kMainScene);
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "games/bladetoss/store/character_info.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The shop: a grid of skins, and a large preview of the one that was tapped.
 class CharacterHandler : public engine::Component {
@@ -37,4 +37,4 @@ class CharacterHandler : public engine::Component {
   engine::Handle<CharacterInfo> selectedCharInfo;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -5,7 +5,7 @@
 #include "games/bladetoss/store/character_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 using namespace engine;
 
@@ -32,4 +32,4 @@ void CharacterInfo::HandleOnClick() {
   buttonImg->color = charHandler->selectedKnifeColor;
 }
 
-}  // namespace bladetoss
+}  // namespace BladeToss

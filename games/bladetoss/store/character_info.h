@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "kits/skins/ware.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 class CharacterHandler;
 
@@ -35,4 +35,4 @@ class CharacterInfo : public engine::Component {
   engine::Color originalColor = engine::kWhite;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

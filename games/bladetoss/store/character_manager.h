@@ -8,7 +8,7 @@
 #include "kits/managers/game_singleton.h"
 #include "kits/skins/ware.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 class CharacterInfo;
 
@@ -35,4 +35,4 @@ class CharacterManager : public engine::Component {
   void OnWake() override { kits::KeepForVisit(*this, Instance); }
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -4,7 +4,7 @@
 
 #include "kits/managers/wallet.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 // The wallet, which is Puddle Hop's too.
 class CoinManager_BT : public kits::GameWallet<CoinManager_BT> {
@@ -30,4 +30,4 @@ class CoinManager_BT : public kits::GameWallet<CoinManager_BT> {
   int promised_ = 0;
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

@@ -3,7 +3,7 @@
 #include "kits/managers/game_singleton.h"
 #include "kits/rewards/daily_reward.h"
 
-namespace bladetoss {
+namespace BladeToss {
 
 class DailyRewardManager : public kits::SharedDailyReward {
  public:
@@ -13,4 +13,4 @@ class DailyRewardManager : public kits::SharedDailyReward {
   void OnWake() override { kits::KeepForVisit(*this, Instance); }
 };
 
-}  // namespace bladetoss
+}  // namespace BladeToss

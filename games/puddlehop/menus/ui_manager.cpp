@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "games/puddlehop/names.h"
 #include "games/puddlehop/run/score_manager.h"
-#include "games/puddlehop/scene_instance.h"
+#include "kits/managers/game_singleton.h"
 #include "games/puddlehop/sound_manager.h"
 #include "games/puddlehop/store/coin_manager.h"
 #include "games/puddlehop/store/daily_reward_manager.h"
@@ -22,7 +22,7 @@ constexpr float kGiftDelay = 0.5f;
 
 }  // namespace
 
-void UIManager::OnWake() { TakeOver(*this, Instance); }
+void UIManager::OnWake() { kits::TakeOver(*this, Instance); }
 
 void UIManager::OnStart() {
   if (GameManager::isRestart()) return;

@@ -4,7 +4,7 @@
 #include "engine/frame/system.h"
 #include "engine/scene/scenes.h"
 #include "games/puddlehop/run/score_manager.h"
-#include "games/puddlehop/scene_instance.h"
+#include "kits/managers/game_singleton.h"
 #include "kits/run/revive.h"
 
 namespace PuddleHop {
@@ -23,7 +23,7 @@ struct Restart {
 
 bool& GameManager::isRestart() { return AppWide<Restart>().isSet; }
 
-void GameManager::OnWake() { TakeOver(*this, Instance); }
+void GameManager::OnWake() { kits::TakeOver(*this, Instance); }
 
 void GameManager::OnStart() {
   lifecycle::SetFrameRate(kFrameRate);

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/puddlehop/names.h"
 #include "games/puddlehop/run/score_manager.h"
-#include "games/puddlehop/scene_instance.h"
+#include "kits/managers/game_singleton.h"
 #include "games/puddlehop/sound_manager.h"
 #include "games/puddlehop/store/character_manager.h"
 
@@ -27,7 +27,7 @@ float PointerX() { return Camera::Main()->ScreenToWorld(input::Position(), Playe
 
 }  // namespace
 
-void PlayerController::OnWake() { TakeOver(*this, Instance); }
+void PlayerController::OnWake() { kits::TakeOver(*this, Instance); }
 
 void PlayerController::OnGameStateChanged(GameState state) {
   if (state == GameState::Prepare) PlayerPrepare();

@@ -14,6 +14,8 @@
 #include "tests/support/test_player.h"
 
 namespace bladetoss {
+
+using namespace BladeToss;
 namespace {
 
 using namespace engine;
