@@ -7,6 +7,7 @@
 
 namespace stairclimb {
 
+using namespace StairClimb;
 using namespace engine;
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace stairclimb {
+namespace StairClimb {
 
 inline constexpr char kPlayerTag[] = "Player";
 inline constexpr char kPlatformTag[] = "Platform";
@@ -10,4 +10,4 @@ inline constexpr char kPickupTag[] = "Pickup";
 // Sorting layers, from the back. A falling climber moves to the default one, behind the stair.
 enum SortLayer { kBackgroundLayer = -1, kDefaultLayer, kStairLayer, kDustLayer, kClimberLayer };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

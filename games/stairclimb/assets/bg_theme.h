@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "games/stairclimb/assets/manager_vars.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Gives its object's sprite one of the background pictures, at random.
 class BgTheme : public engine::Component {
@@ -17,4 +17,4 @@ class BgTheme : public engine::Component {
   engine::Handle<ManagerVars> vars;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -7,8 +7,6 @@
 #include "engine/scene/find.h"
 #include "engine/scene/spawn.h"
 
-namespace stairclimb {
-
 // The game's looks, sounds and templates. The layout fills in the scene's one copy, "ManagerVarsContainer".
 class ManagerVars : public engine::Component {
  public:
@@ -49,5 +47,3 @@ class ManagerVars : public engine::Component {
   int SkinCount() const { return static_cast<int>(skinSpriteList.size()); }
   engine::Vec3 StepOffset(bool toLeft) const { return {toLeft ? -nextXPos : nextXPos, nextYPos, 0}; }
 };
-
-}  // namespace stairclimb

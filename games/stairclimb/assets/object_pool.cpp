@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -58,4 +58,4 @@ Object& ObjectPool::Grow(Pool& pool, const Template& recipe) {
   return *pool.emplace_back(Spawn(buildHidden, {.parent = Owner()}));
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include <vector>
 #include "games/stairclimb/assets/manager_vars.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Hands out hidden objects for the caller to place and show. Hiding one returns it.
 class ObjectPool : public engine::Component {
@@ -43,4 +43,4 @@ class ObjectPool : public engine::Component {
   Pool diamondList;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

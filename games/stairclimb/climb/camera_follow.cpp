@@ -4,7 +4,7 @@
 #include "engine/scene/find.h"
 #include "games/stairclimb/tags.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -27,4 +27,4 @@ void CameraFollow::OnStep() {
   if (y > now.y) Owner().SetPosition2D({x, y});
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

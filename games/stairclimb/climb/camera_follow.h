@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Follows the climber upwards, and never down.
 class CameraFollow : public engine::Component {
@@ -15,4 +15,4 @@ class CameraFollow : public engine::Component {
   engine::Vec2 velocity{0};
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -2,12 +2,13 @@
 
 #include "hub/services/ads/ad_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
 void GameManager::OnWake() {
   Instance = this;
+  vars = ManagerVars::GetManagerVars();
   Listen(EventDefine::AddScore, &GameManager::AddGameScore);
   Listen(EventDefine::PlayerMove, &GameManager::PlayerMove);
   Listen(EventDefine::AddDiamond, &GameManager::AddGameDiamond);
@@ -30,4 +31,4 @@ void GameManager::RecordRun() {
   UpdateAllDiamond(gameDiamond);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include "games/stairclimb/events/event_center.h"
 #include "games/stairclimb/progress/progress.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The state of the run, and the progress that it adds to.
 class GameManager : public EventListener, public Progress {
@@ -35,4 +35,4 @@ class GameManager : public EventListener, public Progress {
   bool isNewBest_ = false;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -46,4 +46,4 @@ Routine PlatformScript::Hide() {
   Owner().SetActive(false);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

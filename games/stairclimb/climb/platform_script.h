@@ -4,7 +4,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // A step, with whatever stands beside it. It drops when its time is up, and then returns to its pool.
 class PlatformScript : public engine::Component {
@@ -28,4 +28,4 @@ class PlatformScript : public engine::Component {
   engine::RoutineHandle hiding_;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

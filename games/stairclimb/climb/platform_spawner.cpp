@@ -5,7 +5,7 @@
 #include "games/stairclimb/climb/game_manager.h"
 #include "games/stairclimb/climb/platform_script.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -151,4 +151,4 @@ void PlatformSpawner::PlaceStep(Object& step, Vec3 position, int obstacleDir) {
   step.SetActive(true);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

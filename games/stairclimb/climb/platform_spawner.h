@@ -3,7 +3,7 @@
 #include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 enum class PlatformGroupType { Grass, Winter };
 
@@ -53,4 +53,4 @@ class PlatformSpawner : public EventListener {
   engine::Vec3 spikeDirPlatformPos{0};
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

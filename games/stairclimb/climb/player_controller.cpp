@@ -10,7 +10,7 @@
 #include "games/stairclimb/tags.h"
 #include "kits/run/report.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -129,4 +129,4 @@ Routine PlayerController::ReportRun() {
   EventCenter::Broadcast(EventDefine::ShowGameOverPanel);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -5,7 +5,7 @@
 #include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The climber: jumps at a tap, scores each new step under it, and ends the run when it falls or hits something.
 class PlayerController : public EventListener {
@@ -58,4 +58,4 @@ class PlayerController : public EventListener {
   engine::Handle<engine::Object> lastHitGo;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/frame/system.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -61,4 +61,4 @@ void EventListener::OnDestroyed() {
   for (const auto& remove : removals_) remove();
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "games/stairclimb/events/event_define.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // All the callbacks of one event, combined.
 template <class... Args>
@@ -71,4 +71,4 @@ class EventListener : public engine::Component {
   std::vector<std::function<void()>> removals_;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace stairclimb {
+namespace StairClimb {
 
 enum class EventDefine {
   ShowGamePanel,
@@ -32,4 +32,4 @@ constexpr std::string_view NameOf(EventDefine event) {
   return kNames[static_cast<std::size_t>(event)];
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -12,7 +12,7 @@
 #include "hub/core/language/tr.h"
 #include "hub/look/look.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -115,4 +115,4 @@ void AddClimberTemplates(ManagerVars& vars) {
   vars.deathEffect = DeathEffect;
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

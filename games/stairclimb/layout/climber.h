@@ -2,9 +2,9 @@
 
 #include "games/stairclimb/assets/manager_vars.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Fills in the skins, and the templates of the climber and of its end.
 void AddClimberTemplates(ManagerVars& vars);
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Physics layers. Footings and obstacles are only ever probed by rays.
 enum Layer { kClimberBodies = 8, kStepBodies, kPickups, kFootings, kObstacles };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

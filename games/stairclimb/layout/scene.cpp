@@ -18,7 +18,7 @@
 #include "games/stairclimb/panels/click_audio.h"
 #include "games/stairclimb/tags.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -124,4 +124,4 @@ void BuildScene() {
   NewScreens();
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace stairclimb {
+namespace StairClimb {
 
 void BuildScene();
 
-}  // namespace stairclimb
+}  // namespace StairClimb

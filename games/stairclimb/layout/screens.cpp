@@ -14,7 +14,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -173,4 +173,4 @@ void NewScreens() {
   ResetScreen(canvas, theme);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

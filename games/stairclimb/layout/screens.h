@@ -1,8 +1,8 @@
 #pragma once
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The canvas, with every panel of the game.
 void NewScreens();
 
-}  // namespace stairclimb
+}  // namespace StairClimb

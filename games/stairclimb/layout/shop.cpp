@@ -10,7 +10,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -107,4 +107,4 @@ void ShopItem(Object& item) {
   NewImage(item, "Picture", Place::Centered(Vec2(ShopPanel::kItemPitch)), {.keepAspect = true});
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "hub/look/theme.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The shop and, over it, the hint. Returns the shop.
 engine::Object& NewShopScreen(engine::Object& canvas, engine::Object& startPanel, const hub::look::Theme& theme);
@@ -11,4 +11,4 @@ engine::Object& NewShopScreen(engine::Object& canvas, engine::Object& startPanel
 // The template of one skin in the shop's row.
 void ShopItem(engine::Object& item);
 
-}  // namespace stairclimb
+}  // namespace StairClimb

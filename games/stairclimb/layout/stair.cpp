@@ -8,7 +8,7 @@
 #include "games/stairclimb/layout/style.h"
 #include "games/stairclimb/tags.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -163,4 +163,4 @@ void AddStairTemplates(ManagerVars& vars) {
   vars.diamondPre = Diamond;
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

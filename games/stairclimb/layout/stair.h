@@ -2,9 +2,9 @@
 
 #include "games/stairclimb/assets/manager_vars.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Fills in the step themes, and the templates of steps, groups and diamonds.
 void AddStairTemplates(ManagerVars& vars);
 
-}  // namespace stairclimb
+}  // namespace StairClimb

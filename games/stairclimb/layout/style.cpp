@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -28,4 +28,4 @@ Sprite& NewSprite(Object& parent, std::string_view art, float width, int sortLay
   return sprite;
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

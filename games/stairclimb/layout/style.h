@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "hub/look/theme.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 hub::look::Theme GameTheme();
 // For a button that reloads the scene, which would cut its panel's own click short.
@@ -16,4 +16,4 @@ engine::Art GameArt(std::string_view name);
 engine::Sprite& NewSprite(engine::Object& parent, std::string_view art, float width, int sortLayer,
                           engine::Vec2 position = engine::Vec2(0));
 
-}  // namespace stairclimb
+}  // namespace StairClimb

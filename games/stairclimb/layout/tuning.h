@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 namespace tuning {
 
@@ -22,4 +22,4 @@ inline constexpr float kViewHalfHeight = 4.2f;
 
 }  // namespace tuning
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Plays the buttons' click on its object's speaker.
 class ClickAudio : public EventListener {
@@ -22,4 +22,4 @@ class ClickAudio : public EventListener {
   engine::Handle<ManagerVars> vars;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

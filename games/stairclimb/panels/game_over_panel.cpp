@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -41,4 +41,4 @@ void GameOverPanel::OnHomeButtonClick() {
   GameData::IsAgainGame() = false;
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -4,7 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The result of a run. It stays until one of its buttons reloads the scene.
 class GameOverPanel : public EventListener {
@@ -26,4 +26,4 @@ class GameOverPanel : public EventListener {
   void OnHomeButtonClick();
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include "games/stairclimb/climb/game_manager.h"
 #include "hub/core/registry/save_load_system.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -34,4 +34,4 @@ void GamePanel::UpdateDiamondText(int diamond) {
 
 void GamePanel::UpdateDimond(int dimound) { GameManager::Instance->UpdateAllDiamond(dimound); }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

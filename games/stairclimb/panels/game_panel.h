@@ -3,7 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The score, the best score and the diamonds, during a run.
 class GamePanel : public EventListener {
@@ -26,4 +26,4 @@ class GamePanel : public EventListener {
   int best = 0;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

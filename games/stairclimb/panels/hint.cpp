@@ -3,7 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/box.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -46,4 +46,4 @@ void Hint::Fade(float plateAlpha, float textAlpha) {
   FadeTo(txt_Hint, textAlpha, kFadeSeconds);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

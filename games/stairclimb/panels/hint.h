@@ -4,7 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // A short message that rises into view, stays a moment and rises away.
 class Hint : public EventListener {
@@ -19,4 +19,4 @@ class Hint : public EventListener {
   engine::Handle<engine::Text> txt_Hint;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

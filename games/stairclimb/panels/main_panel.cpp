@@ -2,7 +2,7 @@
 
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -43,4 +43,4 @@ void MainPanel::OnResetButtonClick() {
 
 void MainPanel::Sound() { EventCenter::Broadcast(EventDefine::IsMusicOn, GameManager::Instance->GetIsMusicOn()); }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

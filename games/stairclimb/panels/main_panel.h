@@ -2,7 +2,7 @@
 
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The start screen.
 class MainPanel : public EventListener {
@@ -25,4 +25,4 @@ class MainPanel : public EventListener {
   void ChangeSkin(int /*skinIndex*/) {}
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

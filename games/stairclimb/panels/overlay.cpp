@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -34,4 +34,4 @@ void Overlay::Close() {
   ScaleTo(card_, Vec3(0), kSeconds).OnComplete(*this, [this] { Owner().SetActive(false); });
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

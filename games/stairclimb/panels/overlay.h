@@ -3,7 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // A card that grows out of nothing over a dimming shade, and shrinks back.
 class Overlay : public EventListener {
@@ -17,4 +17,4 @@ class Overlay : public EventListener {
   engine::Handle<engine::Object> card_;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -2,7 +2,7 @@
 
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -25,4 +25,4 @@ void RankPanel::OnCloseButtonClick() {
   Close();
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -5,7 +5,7 @@
 #include "games/stairclimb/panels/overlay.h"
 #include "games/stairclimb/progress/progress.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The three best scores. A tap anywhere closes it.
 class RankPanel : public Overlay {
@@ -22,4 +22,4 @@ class RankPanel : public Overlay {
   engine::Handle<engine::Object> go_ScoreList;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -29,4 +29,4 @@ void ResetPanel::OnNoButtonClick() {
   Close();
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

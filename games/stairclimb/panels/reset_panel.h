@@ -3,7 +3,7 @@
 #include "engine/ui/control.h"
 #include "games/stairclimb/panels/overlay.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // Asks before the progress is erased.
 class ResetPanel : public Overlay {
@@ -20,4 +20,4 @@ class ResetPanel : public Overlay {
   engine::Handle<engine::Object> dialog;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "games/stairclimb/climb/game_manager.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -115,4 +115,4 @@ void ShopPanel::ReturnToStart() {
   Owner().SetActive(false);
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -7,7 +7,7 @@
 #include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/events/event_center.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // A row of skins to drag sideways. The one in the middle can be bought with diamonds, and then selected.
 class ShopPanel : public EventListener {
@@ -48,4 +48,4 @@ class ShopPanel : public EventListener {
   engine::Tween snap_;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -3,7 +3,7 @@
 #include <vector>
 #include "engine/frame/system.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The record in the progress file.
 class GameData {
@@ -40,4 +40,4 @@ class GameData {
   int diamondCount = 0;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

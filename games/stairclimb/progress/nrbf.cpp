@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace stairclimb {
+namespace StairClimb {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::string ToNrbf(const GameData& data) { return Writer().Stream(data); }
 
 GameData FromNrbf(std::string_view bytes) { return Reader(bytes).Stream(); }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -5,7 +5,7 @@
 #include <string_view>
 #include "games/stairclimb/progress/game_data.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 struct MalformedStream : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -18,4 +18,4 @@ std::string ToNrbf(const GameData& data);
 // else throws MalformedStream.
 GameData FromNrbf(std::string_view bytes);
 
-}  // namespace stairclimb
+}  // namespace StairClimb

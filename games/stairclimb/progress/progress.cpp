@@ -3,10 +3,9 @@
 #include <algorithm>
 #include "engine/core/log.h"
 #include "engine/storage/private_files.h"
-#include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/progress/nrbf.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 using namespace engine;
 
@@ -30,7 +29,7 @@ void Progress::Adopt(const GameData& record) {
   bestScoreArr.resize(kScoresKept);
   for (int& score : bestScoreArr) score = std::max(score, 0);
 
-  const int skins = ManagerVars::GetManagerVars()->SkinCount();
+  const int skins = vars->SkinCount();
   skinUnlocked = record.GetSkinUnlocked();
   if (std::ssize(skinUnlocked) < skins) skinUnlocked.resize(skins);
   skinUnlocked.front() = true;
@@ -103,4 +102,4 @@ void Progress::SetIsMusicOn(bool value) {
   Save();
 }
 
-}  // namespace stairclimb
+}  // namespace StairClimb

@@ -2,9 +2,10 @@
 
 #include <optional>
 #include <vector>
+#include "games/stairclimb/assets/manager_vars.h"
 #include "games/stairclimb/progress/game_data.h"
 
-namespace stairclimb {
+namespace StairClimb {
 
 // The save side of GameManager: a working copy of the progress file. Every change saves the whole record at once.
 class Progress {
@@ -12,6 +13,7 @@ class Progress {
   static constexpr char kFileName[] = "GameData.data";
   static constexpr int kScoresKept = 3;
 
+  engine::Handle<ManagerVars> vars;
   bool isFirstGame = false;
   bool isMusicOn = true;
   std::vector<int> bestScoreArr;
@@ -44,4 +46,4 @@ class Progress {
   std::optional<GameData> data;
 };
 
-}  // namespace stairclimb
+}  // namespace StairClimb

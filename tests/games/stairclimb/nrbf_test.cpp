@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 namespace stairclimb {
+
+using namespace StairClimb;
 namespace {
 
 using namespace std::string_literals;

@@ -15,6 +15,8 @@
 #include "tests/support/test_player.h"
 
 namespace stairclimb {
+
+using namespace StairClimb;
 namespace {
 
 using namespace engine;
