@@ -29,11 +29,20 @@ constexpr float kFruitRadius = 0.78f;
 
 Vec3 Around(float degrees, float radius, float height) { return AroundAxis(kUp, degrees) * Vec3(0, height, radius); }
 
+// A level convex shape with an upper face only: the many leaves and squares would cost six times as much as solids.
+// Its corners turn as a yaw does.
+Mesh Sheet(const std::vector<Vec3>& corners) {
+  MeshData sheet;
+  for (const Vec3& corner : corners) sheet.vertices.push_back({.position = corner});
+  for (std::uint32_t i = 2; i < corners.size(); ++i) sheet.indices.insert(sheet.indices.end(), {0, i - 1, i});
+  return std::make_shared<const MeshData>(std::move(sheet));
+}
+
 // Lies flat, with its stalk at the origin and its tip at z = 1, creased along its rib.
 Mesh LeafMesh() {
   MeshBuilder leaf;
-  leaf.At({0, 0, 0}, {90, 0, 0}).Extrude({{0, 0}, {0.3f, 0.3f}, {0.27f, 0.62f}, {0, 1}}, 0.02f);
-  leaf.Tint(kWhite.Darker(0.1f)).Extrude({{0, 0}, {0, 1}, {-0.27f, 0.62f}, {-0.3f, 0.3f}}, 0.02f);
+  leaf.Append(Sheet({{0, 0, 0}, {0, 0, 1}, {0.27f, 0, 0.62f}, {0.3f, 0, 0.3f}}));
+  leaf.Tint(kWhite.Darker(0.1f)).Append(Sheet({{0, 0, 0}, {-0.3f, 0, 0.3f}, {-0.27f, 0, 0.62f}, {0, 0, 1}}));
   return leaf.Build();
 }
 
@@ -48,7 +57,7 @@ MeshBuilder Slab(Color color) {
 Mesh LeafSegmentMesh() {
   MeshBuilder segment = Slab(kShade);
   const Mesh leaf = LeafMesh();
-  segment.Tint(kWhite).At(Around(0, 1.05f, kTop - 0.006f), Vec3(0), {1, 1, 1.15f}).Append(leaf);
+  segment.Tint(kWhite).At(Around(0, 1.05f, kTop + 0.006f), Vec3(0), {1, 1, 1.15f}).Append(leaf);
   for (const float yaw : {-kHalfSlot / 2, kHalfSlot / 2}) {
     segment.At(Around(yaw, kRingRadius - 0.3f, kTop + 0.06f), {10, yaw, 0}, {0.85f, 1, 0.66f}).Append(leaf);
   }
@@ -89,12 +98,16 @@ Mesh FinishMesh() {
   cloth.Sides(kRingSides);
   for (int band = 0; band < kBands; ++band) {
     const float inner = kTrunkRadius + band * kBandWidth;
+    const float outer = inner + kBandWidth;
     for (int i = 0; i < kRingSides; ++i) {
       cloth.Tint((band + i) % 2 ? kCloth : kWhite);
-      cloth.Sector(inner, inner + kBandWidth, kRingThickness, i * kSquareDegrees, (i + 1) * kSquareDegrees);
+      const float from = i * kSquareDegrees;
+      const float to = from + kSquareDegrees;
+      cloth.Append(Sheet(
+          {Around(from, inner, kTop), Around(from, outer, kTop), Around(to, outer, kTop), Around(to, inner, kTop)}));
     }
   }
-  return cloth.Tint(kLeaf.Lighter(0.25f)).At({0, -0.45f, 0}).Cylinder(kRingRadius + 0.9f, 0.7f, 0.2f).Build();
+  return cloth.Tint(kLeaf.Lighter(0.25f)).At({0, kTop - 0.38f, 0}).Cylinder(kRingRadius + 0.9f, 0.7f, 0.2f).Build();
 }
 
 Mesh FruitMesh() { return MeshBuilder().Sphere(kFruitRadius).Build(); }

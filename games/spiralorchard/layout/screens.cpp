@@ -28,7 +28,7 @@ constexpr float kBarBelow = 52;
 constexpr float kScoreBelow = 96;
 constexpr Vec2 kPointsOffset{230, 90};
 
-constexpr float kTitleBelow = 290;
+constexpr float kTitleBelow = 248;
 constexpr Vec2 kBestSize{330, 110};
 constexpr float kHintAbove = 190;
 constexpr Vec2 kSwipeTrack{440, 22};

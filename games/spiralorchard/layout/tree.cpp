@@ -1,5 +1,6 @@
 #include "games/spiralorchard/layout/tree.h"
 
+#include "engine/render/shadow.h"
 #include "games/spiralorchard/layout/meshes.h"
 #include "games/spiralorchard/layout/tuning.h"
 #include "games/spiralorchard/tags.h"
@@ -15,6 +16,9 @@ using namespace tuning;
 namespace {
 
 constexpr float kFruitScale = 0.44f;
+constexpr float kShadowReach = 4;
+constexpr float kShadowLift = 0.02f;  // over the leaves that lie on a segment
+constexpr float kShadowAlpha = 0.45f;
 constexpr float kSplatSize = 0.95f;
 constexpr float kTop = kRingThickness / 2;
 constexpr float kZoneHeight = 0.05f;
@@ -138,11 +142,27 @@ Trail& Streak(Object& ball, std::string name, float width, float seconds) {
   return trail;
 }
 
+// Lays its object's shadow on whatever the ball would land on. Over a gap, that is a ring further down.
+class ShadowCaster : public Component {
+  void OnLateFrame() override {
+    const Filter solidGround{.layers = ~MaskOf(kDebrisLayer), .triggers = false, .ignored = Owner().Parent()};
+    const Hit ground = physics3d::CastRay({Owner().Position(), -kUp}, kShadowReach, solidGround);
+    Shadow& shadow = *Get<Shadow>();
+    shadow.SetEnabled(static_cast<bool>(ground));
+    shadow.groundHeight = ground.point.y + kShadowLift;
+  }
+};
+
 void FruitPicture(Object& ball) {
   Object& picture = ball.NewChild("Picture");
   picture.SetLocalScale(kFruitScale);
   picture.Add<Model>(FruitMesh(), Material{.emission = Color::Hex(0x1C1C1C), .gloss = 0.7f});
   picture.NewChild("Features").Add<Model>(FruitFeaturesMesh());
+  Shadow& shadow = picture.Add<Shadow>();
+  shadow.size = Vec2(2 * kBallRadius / kFruitScale);
+  shadow.color.a = kShadowAlpha;
+  shadow.fadeHeight = kShadowReach;
+  picture.Add<ShadowCaster>();
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void GameOverMenu::SetEnable() {
 }
 
 void GameOverMenu::OnStart() {
+  _menu = MenuManager::Instance;
   OnButtonPressed(_restartButton, [this] { ReloadWith(*_restartButton); });
   OnButtonPressed(_homeButton, [this] { ReloadWith(*_homeButton); });
 }

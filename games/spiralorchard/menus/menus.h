@@ -48,6 +48,8 @@ class GameOverMenu : public Menu {
 
  private:
   void OnStart() override;
+
+  engine::Handle<MenuManager> _menu;
 };
 
 class PauseMenu : public Menu {

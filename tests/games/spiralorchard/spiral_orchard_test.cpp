@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/scene/scenes.h"
 #include "games/spiralorchard/run/game_manager.h"
 #include "games/spiralorchard/run/stage.h"
 #include "games/spiralorchard/tower/rings.h"
@@ -67,6 +68,24 @@ TEST(SpiralOrchard, DeathEndsTheRunAndKeepsTheStage) {
   EXPECT_EQ(ScoreHandler::_score(), 0);
   EXPECT_GT(ScoreHandler::GetnSetBestScore(), 0);
   EXPECT_EQ(StoredStage(), 30);
+}
+
+TEST(SpiralOrchard, SegmentTurnedIntoTheBallNeverLeavesItStuck) {
+  TestPlayer player(kGame);
+  Dice dice(1);
+  for (int swipe = 0; swipe < 150; ++swipe) {
+    const auto ball = player.WaitFor<Ball>();
+    player.Down({540, 700});
+    player.Glide({dice.Float(100, 980), 700}, dice.Float(0.1f, 0.7f));
+    player.Up();
+    const auto isMoving = [&] { return ball->IsLevelComplete() || std::abs(ball->Get<Body3D>()->Velocity().y) > 3; };
+    player.Wait(0.4f);
+    EXPECT_TRUE(player.WaitAtMost(1, isMoving)) << swipe << " at " << ball->Owner().Position().y;
+    if (!ball->IsLevelComplete()) continue;
+    prefs::SetInt(kStageKey, 1);
+    scenes::Reload();
+    player.Wait(0.5f);
+  }
 }
 
 TEST(SpiralOrchard, TouchThatSlidesOffAButtonTurnsNothing) {
