@@ -39,14 +39,15 @@ constexpr float kSkinPitch = 304;
 constexpr float kSkinTop = 110;
 constexpr Vec2 kSkinArtSize{210, 210};
 constexpr Vec2 kSkinTagSize{200, 72};
-constexpr Place kRefusalPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -458}, {800, 56}};
+constexpr Place kRefusalPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -456}, {800, 72}};
 constexpr std::array kSkinArt = {"spiralhalo/pearls", "spiralhalo/gems", "spiralhalo/stars"};
 
 // Long enough to see the ring shatter, or fly off.
 constexpr float kResultDelay = 0.6f;
 constexpr float kReviveRoom = 170;
 constexpr Vec2 kReviveSize{708, 160};
-constexpr float kClearedHeight = 900;
+constexpr float kClearedScoreText = 190;
+constexpr float kClearedHeight = 940;
 
 // For the buttons whose handlers play the click.
 Theme QuietTheme() { return {.brand = kBrand, .overWorldEdge = kBrand.text, .click = {.sound = ""}}; }
@@ -172,7 +173,7 @@ Button& SkinTile(Object& card, SkinManager& shop, int look) {
 }
 
 Object& Refusal(Object& card) {
-  Text& text = Label(card, "NotEnough", kRefusalPlace, Tr("SPIRALHALO_NOT_ENOUGH"), kStop.WithAlpha(0), kSmallText);
+  Text& text = Label(card, "NotEnough", kRefusalPlace, Tr("SPIRALHALO_NOT_ENOUGH"), kStop.WithAlpha(0), kLabelText);
   text.Owner().Add<Animator>().Add(
       Clip(kClip).Alpha(text, {{1.2f, 1}, {1.6f, 0}}).Scale(text.Owner(), {{0, 0.6f}, {0.25f, 1, Ease::OutBack}}));
   // Wipes a refusal that was still showing when the shop closed.
@@ -207,9 +208,9 @@ void ClearedPanel(Object& canvas, const Managers& managers) {
   kits::Confetti(card, Place::At(anchor::kTop, {0, 0}, {0, 0}));
   Picture(card, "Star", Place::At(anchor::kTop, {0, 20}, {220, 220}), icon::kGoldStar);
 
-  level.clearedLevelText = Title(card, "Level", CardLine(100, 210), "", kBrand.text);
-  game.clearedScoreText = Title(card, "Score", CardLine(310, 200), "", kInk, 190);
-  game.clearedHighScoreText = Label(card, "Best", CardLine(510, 76), "", kMuted, kBestText);
+  level.clearedLevelText = Title(card, "Level", CardLine(100, 240), "", kBrand.text);
+  game.clearedScoreText = Title(card, "Score", CardLine(350, 200), "", kInk, kClearedScoreText);
+  game.clearedHighScoreText = Label(card, "Best", CardLine(550, 76), "", kMuted, kBestText);
   kits::NewButtonRow(card, {"NextLevel", {Tr("SPIRALHALO_NEXT_LEVEL")}}, {}, theme)
       .main->clicked.Add(game, &GameManager::NextLevelButton);
   game.clearedPanel = dialog.root;

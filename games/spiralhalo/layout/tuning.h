@@ -28,12 +28,14 @@ inline constexpr float kCleanUpDepth = 16;
 inline constexpr float kFirstGoal = 24;
 inline constexpr float kLastGoal = 150;
 
+// An early level yields about one token: the second look is a few levels away, the third some twenty more.
 inline constexpr std::array kSkinPrices = {0, 6, 20};
 
 // A piece is drawn from the bottom up, one letter to a row:
 //   o beads    s spinning beads    ? beads, half of the time
 //   x thorns on the pipe (let go)  H a hoop round it (hold); both spin
 // Thorns and hoops keep clear of each other, and hoops of both ends, so that any piece can follow any other.
+// Two hoops are over a second apart, which gives a ring revived at the first time to shrink.
 struct PiecePlan {
   float width = 1;
   std::string_view rows;
@@ -45,12 +47,12 @@ inline constexpr float kLeadInStart = -12;
 inline constexpr PiecePlan kLeadIn{1.5f, "....................................ssssss.............."};
 
 inline constexpr std::array kPieces = {
-    PiecePlan{1, "....oooooo??....ssssss......"},    PiecePlan{1, "...ooooo.....x.....ooo??...."},
-    PiecePlan{1, "....ssss...H...oooo???......"},    PiecePlan{1, "....x.....oooo..H..sss......"},
-    PiecePlan{1.5f, "....sssssss...??oooo........"}, PiecePlan{1.5f, "....oooo.....x.....ssss?...."},
-    PiecePlan{1.5f, "....??ooo..H..ooooo........."}, PiecePlan{1.5f, "...ooo..H..sss......x......."},
-    PiecePlan{2, "....ooooo....??ssss........."},    PiecePlan{2, "....sss?.....x.....oooo....."},
-    PiecePlan{2, "....oooo..H..??..H..ooo....."},    PiecePlan{2, "...x.....oooo?.....x........"},
+    PiecePlan{1, "....oooooo??....ssssss......"},     PiecePlan{1, "...ooooo.....x.....ooo??...."},
+    PiecePlan{1, "....ssss...H...oooo???......"},     PiecePlan{1, "....x.....oooo..H..sss......"},
+    PiecePlan{1.5f, "....sssssss...??oooo........"},  PiecePlan{1.5f, "....oooo.....x.....ssss?...."},
+    PiecePlan{1.5f, "....??ooo..H..ooooo........."},  PiecePlan{1.5f, "...ooo..H..sss......x......."},
+    PiecePlan{2, "....ooooo....??ssss........."},     PiecePlan{2, "....sss?.....x.....oooo....."},
+    PiecePlan{2, "....ooo..H..oooo??oo..H........."}, PiecePlan{2, "...x.....oooo?.....x........"},
 };
 
 constexpr auto Palette(auto... colors) { return std::array{engine::Color::Hex(colors)...}; }

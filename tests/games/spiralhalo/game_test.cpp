@@ -99,6 +99,41 @@ TEST(SpiralHalo, AClearedLevelStaysClearedAndIsStoredByNextLevel) {
   EXPECT_EQ(prefs::GetInt("Level"), 2);
 }
 
+TEST(SpiralHalo, AnyPieceCanFollowAnyOther) {
+  TestPlayer player("SpiralHalo");
+  player.TapControl("Start");
+  player.Step();
+  Find<LevelManager>()->tempGoal = std::numeric_limits<int>::max();
+
+  // An order in which every pair occurs, laid by a single template.
+  Spawner& spawner = *Find<Spawner>();
+  const auto pieces = spawner.obstacles;
+  std::vector<std::size_t> order;
+  for (std::size_t first = 0; first < pieces.size(); ++first) {
+    order.push_back(first);
+    for (std::size_t second = first + 1; second < pieces.size(); ++second) order.insert(order.end(), {first, second});
+  }
+  order.push_back(0);
+  spawner.obstacles = {[&](Object& piece) {
+    pieces[order.back()](piece);
+    order.pop_back();
+    spawner.scoreReached = order.empty();
+  }};
+
+  Climb(player);
+  EXPECT_TRUE(Game().levelIsCleared && order.empty()) << order.size() << " pieces were left";
+}
+
+TEST(SpiralHalo, PointsByTheSecondStopWithTheRun) {
+  TestPlayer player("SpiralHalo");
+  ScoreManager::instance->IncrementScoreContinously();
+  player.Wait(2.5f);
+  EXPECT_EQ(Game().highScoreText->text, "BEST 3");
+  Game().EndPanelActivation();
+  player.Wait(2);
+  EXPECT_EQ(ScoreManager::instance->score, 3);
+}
+
 TEST(SpiralHalo, TheBarFillsAtItsGoalEvenAGoalOfNothing) {
   for (const int goal : {0, 10}) {
     TestPlayer player("SpiralHalo");
