@@ -50,7 +50,18 @@ Rect Pen::ToClip(const Rect& rect) const {
   return {glm::min(from, to), glm::max(from, to)};
 }
 
-bool Pen::MayShow(const Rect& rect) const { return !IsUpright() || clips_.back().Overlaps(ToClip(rect)); }
+bool Pen::MayShow(const Rect& rect) const {
+  // Art that lies at the eye would be rasterised at the largest size, only to be clipped away.
+  const auto isTooNear = [this](float x, float y) {
+    const glm::vec4 corner = localToClip_ * glm::vec4(x, y, 0, 1);
+    return corner.z < -corner.w;
+  };
+  if (isTooNear(rect.min.x, rect.min.y) && isTooNear(rect.max.x, rect.min.y) && isTooNear(rect.min.x, rect.max.y) &&
+      isTooNear(rect.max.x, rect.max.y)) {
+    return false;
+  }
+  return !IsUpright() || clips_.back().Overlaps(ToClip(rect));
+}
 
 glm::vec4 Pen::Ink(Color color, Blend blend) const {
   const float alpha = Clamp01(color.a * tint_.a);
