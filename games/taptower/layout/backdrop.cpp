@@ -44,6 +44,8 @@ class Drift : public Component {
   explicit Drift(const Drifter& plan) : plan_(plan) {}
 
  private:
+  void OnWake() override { OnLateFrame(); }
+
   void OnLateFrame() override {
     const float risen = plan_.place.y - Owner().Parent()->DrawnPosition().y * plan_.rise;
     const float height = Wrap(risen + kDriftRange, 2 * kDriftRange) - kDriftRange;
@@ -69,6 +71,7 @@ class Horizon : public Component {
     const Color middle = Mix(plain, Color::FromHsv(skyHue, 0.4f, 1), 0.6f);
     sky = {Color::FromHsv(skyHue, 0.68f, 0.56f), kHorizonGlow, middle};
     wood->color = Color::FromHsv(skyHue, 0.24f, 1);
+    OnLateFrame();
   }
 
   void OnLateFrame() override { wood->Owner().SetLocalPosition({0, -Get<Camera>()->HalfView(kDistance).y, kDistance}); }

@@ -1,5 +1,6 @@
 #include "games/taptower/layout/screens.h"
 
+#include "engine/ui/scroll_view.h"
 #include "games/taptower/layout/skins.h"
 #include "games/taptower/layout/tuning.h"
 #include "games/taptower/sound/sound_manager.h"
@@ -38,17 +39,24 @@ constexpr float kMeterRim = 10;
 constexpr float kMeterBand = 22;
 constexpr Vec2 kMeterFlameSize{64, 96};
 
-constexpr int kSkinsPerColumn = 4;
-constexpr Vec2 kSkinKeySize{184, 196};
-constexpr float kSkinPitch = 236;
-constexpr float kFirstSkinHeight = 430;
-constexpr float kSkinPicture = 128;
+constexpr Vec2 kShelfSize{984, 232};
+constexpr float kShelfAbove = 212;
+constexpr float kShelfRim = 12;
+constexpr float kShelfRadius = 56;
+constexpr Vec2 kSkinKeySize{184, 176};
+constexpr float kSkinPitch = 212;  // a key is cut by the shelf's end, which shows that it scrolls
+constexpr float kSkinPicture = 112;
 constexpr float kSkinText = 38;
 constexpr float kLockSize = 60;
-constexpr float kMarkerSize = 56;
-constexpr float kMarkerDrop = 106;
-constexpr float kBadgeSize = 84;
-constexpr float kHintAbove = 216;
+constexpr float kMarkerSize = 48;
+constexpr float kMarkerDrop = 90;
+constexpr float kBadgeSize = 64;
+
+constexpr Vec2 kHintSize{330, 210};
+constexpr float kHintRise = 270;
+constexpr float kHintRadius = 44;
+constexpr float kHintMargin = 24;
+constexpr float kHintText = 44;
 
 constexpr float kPlateRim = 10;
 constexpr float kPlateRadius = 64;
@@ -134,14 +142,24 @@ void Hud(UIController& ui, Regenerator& regenerator) {
 }
 
 // Once the shop has settled what is unlocked: shades and padlocks the rest, and pins the badge to the newest skin.
+// The shelf opens at that skin if it is news, and else at the chosen one.
 class ShopTrim : public Component {
+  void OnStart() override {
+    const ItemSwitcher& shop = *Get<ItemSwitcher>();
+    const auto unlocked = std::ranges::count_if(shop.itemButtons, [](const auto& key) { return key->interactable; });
+    const auto shown =
+        shop.unlockIco->IsEnabled() ? unlocked - 1 : GameController::AvailablePlayerIndex(Skins().size());
+    const float toCentre = kSkinPitch * (shown + 0.5f) - kShelfSize.x / 2;
+    Get<ScrollView>()->SetNormalizedPosition(Clamp01(toCentre / (kSkinPitch * std::ssize(Skins()) - kShelfSize.x)));
+  }
+
   void OnWake() override {
     const ItemSwitcher& shop = *Get<ItemSwitcher>();
     for (const auto& button : shop.itemButtons) {
       const Object& top = KeyOf(*button).top->Owner();
       top.FindChild("Lock")->SetActive(!button->interactable);
       if (button->interactable) {
-        shop.unlockIco->Get<Box>()->MoveTo(button->Get<Box>()->ScreenRect().max - kBadgeSize / 5);
+        shop.unlockIco->Get<Box>()->MoveTo(button->Get<Box>()->ScreenRect().max - kBadgeSize / 4);
       } else {
         top.FindChild("Picture")->Get<Image>()->color = kMuted.Lighter(0.15f);
       }
@@ -149,13 +167,10 @@ class ShopTrim : public Component {
   }
 };
 
-// The skins stand in two columns, on either side of the tower.
-Button& SkinButton(Object& area, int index) {
+Button& SkinButton(Object& row, int index) {
   const Skin& skin = Skins()[index];
-  const Vec2 side = index < kSkinsPerColumn ? anchor::kLeft : anchor::kRight;
-  const Vec2 offset{0, kFirstSkinHeight - kSkinPitch * (index % kSkinsPerColumn)};
-  Button& button =
-      SoundingButton(area, "Skin " + skin.name, Place::Against(side, offset, kSkinKeySize), {.tone = kCardTone});
+  const Place place = Place::At(anchor::kLeft, {kSkinPitch * (index + 0.5f), 0}, kSkinKeySize);
+  Button& button = SoundingButton(row, "Skin " + skin.name, place, {.tone = kCardTone});
 
   Object& top = KeyOf(button).top->Owner();
   const Place above = Place::Against(anchor::kTop, {0, -4}, Vec2(kSkinPicture));
@@ -165,22 +180,36 @@ Button& SkinButton(Object& area, int index) {
   return button;
 }
 
+// One row that scrolls sideways, low on the screen, so that the ball and the top of the tower stay clear.
+ScrollView& Shelf(Object& area) {
+  const Place place = Place::Against(anchor::kBottom, {0, kShelfAbove}, kShelfSize);
+  Object& board = NewImage(area, "Shelf", place, {.color = kShade, .cornerRadius = kShelfRadius}).Owner();
+  Object& view = NewBox(board, "View", Place::Fill({kShelfRim, 0, kShelfRim, 0}));
+  const Vec2 rowSize{kSkinPitch * std::ssize(Skins()), kShelfSize.y};
+  ScrollView& scroll = view.Add<ScrollView>();
+  scroll.axis = Axis::Horizontal;
+  scroll.content = NewBox(view, "Row", Place::Against(anchor::kLeft, {0, 0}, rowSize)).Get<Box>();
+  return scroll;
+}
+
 void Shop(Object& area, const GameController& ball) {
-  ItemSwitcher& shop = area.Add<ItemSwitcher>();
+  ScrollView& shelf = Shelf(area);
+  Object& row = shelf.content->Owner();
+  ItemSwitcher& shop = shelf.Owner().Add<ItemSwitcher>();
   shop.levelPoints = {tuning::kLevelPoints.begin(), tuning::kLevelPoints.end()};
   shop.playerItems = ball.availablePlayerItems;
   for (int i = 0; i < std::ssize(Skins()); ++i) {
-    Button& button = SkinButton(area, i);
+    Button& button = SkinButton(row, i);
     button.clicked.Add(shop, [&shop, i] { shop.UseItem(i); });
     shop.itemButtons.emplace_back(button);
   }
 
-  shop.indicator = Picture(area, "Marker", Place::Centered(Vec2(kMarkerSize)), "taptower/marker").Get<Box>();
+  shop.indicator = Picture(row, "Marker", Place::Centered(Vec2(kMarkerSize)), "taptower/marker").Get<Box>();
   shop.indicatorPosOffset = kMarkerDrop;
-  shop.unlockIco = Picture(area, "Badge", Place::Centered(Vec2(kBadgeSize)), "taptower/badge");
+  shop.unlockIco = Picture(row, "Badge", Place::Centered(Vec2(kBadgeSize)), "taptower/badge");
   shop.unlockIco->SetEnabled(false);
   kits::Breathe(shop.unlockIco->Owner(), 0.15f);
-  area.Add<ShopTrim>();
+  shelf.Owner().Add<ShopTrim>();
 }
 
 template <class Switch>
@@ -195,12 +224,19 @@ Handle<SoundToggle> CornerSwitch(Object& area, Vec2 corner, const kits::SwitchFa
   return toggle;
 }
 
+// Beside the ball, which needs the middle of the screen to bounce in.
+void Hint(Object& area) {
+  const Place place = Place::Against(anchor::kLeft, {0, kHintRise}, kHintSize);
+  Object& bubble = NewImage(area, "HowToPlay", place, {.color = kShade, .cornerRadius = kHintRadius}).Owner();
+  Label(bubble, "Line", Place::Fill({kHintMargin, 0, kHintMargin, 0}), Tr("TAPTOWER_HOW"), kWhite, kHintText);
+}
+
 void StartScreen(UIController& ui, const GameController& ball) {
   ui.shopCanvas = NewCanvas("Shop", kShopOrder);
   Object& area = PlayArea(ui.shopCanvas->Owner());
   EaseIn(area, 1);
   Shop(area, ball);
-  kits::HowToPlay(area, Tr("TAPTOWER_HOW"), kHintAbove);
+  Hint(area);
   MainButton(area, "Start", {Tr("PLAY"), icon::kPlay}).clicked.Add(ui, &UIController::StartGame);
 
   const auto sound = CornerSwitch<SoundToggle>(area, anchor::kBottomLeft, kits::kSoundSwitch, "SoundToggle");

@@ -18,6 +18,8 @@ namespace {
 constexpr Material kCandy{.emission = {0.16f, 0.15f, 0.14f}};
 constexpr Material kIcing{.color = {0.72f, 0.72f, 0.72f}};
 constexpr Material kLiquorice{.color = Color::Hex(0x221C33)};
+// A slice whose middle is this far behind the pole's is round the corner.
+constexpr float kFarSide = 0.35f;
 
 // Switches rings on as the rig comes near, and later their colliders: a tower has up to 2,400 slices.
 class RingWindow : public Component {
@@ -37,7 +39,21 @@ class RingWindow : public Component {
   void OnStep() override {
     while (const auto ring = Reached(shown_, kShownDepth)) ring->SetActive(true);
     while (const auto ring = Reached(solid_, kSolidDepth)) {
-      for (const auto& collider : ring->GetAllInChildren<Collider3D>()) collider->SetEnabled(true);
+      for (const auto& slice : ring->Children()) {
+        slice->Get<Collider3D>()->SetEnabled(true);
+        slice->Get<Model>()->SetEnabled(true);
+      }
+    }
+  }
+
+  // A ring that is not solid yet lies under others, which hide its far side. Drawing that would still cost.
+  void OnLateFrame() override {
+    const auto& rings = Get<StackGenerator>()->Rings();
+    for (std::size_t i = solid_; i < shown_; ++i) {
+      for (const auto& slice : rings[i]->Children()) {
+        Model& model = *slice->Get<Model>();
+        model.SetEnabled(model.WorldBounds().Center().z < kFarSide);
+      }
     }
   }
 
