@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/spawn.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // A carousel pistol, with what the menus need to know of it before there is a copy.
 struct MenuGun {
@@ -39,4 +39,4 @@ class Data : public engine::Component {
   std::function<void()> fill_;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

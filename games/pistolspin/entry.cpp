@@ -6,6 +6,8 @@
 
 namespace pistolspin {
 
+using namespace PistolSpin;
+
 hub::GameEntry Entry() {
   return {.name = kGameName, .scenes = {{kGameName, BuildScene}}, .creditReward = Wallet::CreditReward};
 }

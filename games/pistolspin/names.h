@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // In the registry, of the one scene, and of the analytics event.
 inline constexpr char kGameName[] = "PistolSpin";
@@ -20,4 +20,4 @@ inline constexpr char kCamera[] = "MainCamera";
 inline constexpr char kScrollCenter[] = "ScrollCenter";
 }  // namespace tag
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

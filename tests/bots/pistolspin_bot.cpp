@@ -15,6 +15,7 @@
 namespace pistolspin {
 
 using namespace engine;
+using namespace PistolSpin;
 using playtest::Player;
 
 namespace {

@@ -8,7 +8,7 @@
 #include "games/pistolspin/shop/gun_ui.h"
 #include "games/pistolspin/statistics.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -71,4 +71,4 @@ Routine ChallengeMenu::StartRun() {
   CountStatistic("GamesPlayed");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

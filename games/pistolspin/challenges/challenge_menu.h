@@ -6,7 +6,7 @@
 #include "games/pistolspin/challenges/challenge_rules.h"
 #include "games/pistolspin/climb/camera_movement.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // One pistol's row in the challenge list.
 class ChallengeEntry : public engine::Component {
@@ -58,4 +58,4 @@ class ChallengeMenu : public engine::Component {
   engine::Routine StartRun();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -6,7 +6,7 @@
 #include "games/pistolspin/challenges/challenge_menu.h"
 #include "games/pistolspin/run/coroutines.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -29,4 +29,4 @@ void ShowStars(const Object& row, int firstChild, int stars) {
   for (int i = 0; i < kMostStars; ++i) row.Child(firstChild + i)->Get<Image>()->color = i < stars ? kPrizeGold : kBlack;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -6,7 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/object.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The six challenges that every pistol has, by number.
 enum ChallengeKind { kPoints, kShots, kBoosters, kCoins, kUnboostedFlight, kMagazines, kChallengeCount };
@@ -38,4 +38,4 @@ int StoredStars(int gunNumber, int challengeNumber);
 // Colours the three children from `firstChild` on: that many gold, and the rest black.
 void ShowStars(const engine::Object& row, int firstChild, int stars);
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

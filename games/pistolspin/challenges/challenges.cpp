@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -26,4 +26,4 @@ Routine ChallengeGame::Show() {
   Owner().SetActive(false);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "games/pistolspin/challenges/challenge_rules.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // A challenge's button in the list. Its place among its siblings is the challenge's number, its grandparent is named
 // after the pistol's, and its children 1 to 3 are its stars.
@@ -29,4 +29,4 @@ class ChallengeGame : public engine::Component {
   engine::Routine Show();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -5,7 +5,7 @@
 #include "engine/scene/find.h"
 #include "games/pistolspin/names.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -30,4 +30,4 @@ void CameraMovement::FitWidth() {
   camera->halfHeight = horizontalResolution / (screen::Size().x / screen::Size().y) / kHundredthsPerHalf;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Follows the pistol up and never down. It is enabled only while a run is going.
 class CameraMovement : public engine::Component {
@@ -20,4 +20,4 @@ class CameraMovement : public engine::Component {
   void FitWidth();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

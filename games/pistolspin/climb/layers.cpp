@@ -6,7 +6,7 @@
 #include "games/pistolspin/data.h"
 #include "games/pistolspin/names.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -62,4 +62,4 @@ void HighscoreLine::OnTriggerBegin(Collider& other) {
   if (other.HasTag(tag::kGunCopy) && !animation->IsPlaying()) animation->Play("HighscoreFadeOut");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Builds the level: ten layers at first, and one more for each that reaches its trigger.
 class LayersSpawn : public engine::Component {
@@ -52,4 +52,4 @@ class HighscoreLine : public engine::Component {
   void OnTriggerBegin(engine::Collider& other) override;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -10,7 +10,7 @@
 #include "games/pistolspin/shop/wallet.h"
 #include "games/pistolspin/statistics.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -58,4 +58,4 @@ void Blocker::OnTaken() {
   Owner().Parent()->Child(1)->Get<Particles>()->Play();
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The trigger of something that the pistol can touch once. Its parent is the whole thing, and holds the animation.
 class Pickup : public engine::Component {
@@ -46,4 +46,4 @@ class Blocker : public Pickup {
   void OnTaken() override;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

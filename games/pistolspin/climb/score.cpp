@@ -8,7 +8,7 @@
 #include "games/pistolspin/pistol/gun_collider.h"
 #include "hub/core/registry/save_load_system.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -78,4 +78,4 @@ void Score::BlendSky() {
   timer += time::Delta();
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // On the camera: turns its height into the score, keeps the best, and darkens the sky anew at every 50 points.
 class Score : public engine::Component {
@@ -37,4 +37,4 @@ class Score : public engine::Component {
   void BlendSky();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -11,7 +11,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -128,4 +128,4 @@ void AddChallengeMenu(const MainScreen& main) {
   close.clicked.Add(menu, &ChallengeMenu::FadeOut);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,9 +2,9 @@
 
 #include "games/pistolspin/layout/main_screen.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The challenge list with its detail window, on the menu canvas.
 void AddChallengeMenu(const MainScreen& main);
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -17,7 +17,7 @@
 #include "hub/core/language/tr.h"
 #include "hub/look/look.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -212,4 +212,4 @@ void LoadLevel() {
   Data::scoreLines = BuildScoreLines;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

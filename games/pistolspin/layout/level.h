@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Gives Data the layers of the table, the height scale and the best-height marker.
 void LoadLevel();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -14,7 +14,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -157,4 +157,4 @@ Animator& NewExitHint() {
   return animation;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

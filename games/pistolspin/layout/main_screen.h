@@ -3,7 +3,7 @@
 #include "engine/ui/control.h"
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 struct MainScreen {
   engine::Handle<MainMenu> menu;
@@ -14,4 +14,4 @@ struct MainScreen {
 MainScreen NewMainScreen();
 engine::Animator& NewExitHint();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

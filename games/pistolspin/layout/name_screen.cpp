@@ -8,7 +8,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -66,4 +66,4 @@ void AddNameScreen(MainMenu& menu) {
   confirm.clicked.Add(start, [&start] { start.Owner().SetActive(false); });
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

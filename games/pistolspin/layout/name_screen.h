@@ -2,9 +2,9 @@
 
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The name entry of the first start, on the menu canvas.
 void AddNameScreen(MainMenu& menu);
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

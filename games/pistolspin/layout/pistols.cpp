@@ -16,7 +16,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/idle_motion.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -176,4 +176,4 @@ void LoadPistols() {
   }
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 inline constexpr engine::Vec2 kCarouselCell{470, 560};
 
@@ -10,4 +10,4 @@ inline constexpr engine::Vec2 kCarouselCell{470, 560};
 void LoadPistols();
 int CountPistols();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "games/pistolspin/challenges/challenges.h"
+#include "games/pistolspin/layout/backdrop.h"
 #include "games/pistolspin/layout/style.h"
 #include "games/pistolspin/pistol/ammo.h"
 #include "games/pistolspin/pistol/feedback.h"
@@ -12,7 +13,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -121,6 +122,7 @@ Image& NewEndScreen(Object& canvas, std::string name) {
 void AddDeadScreen(Object& canvas, Dead& dead, Animator& cover) {
   Image& veil = NewEndScreen(canvas, "DeadMenu");
   Object& screen = veil.Owner();
+  AddNightView(screen);
   Speaker& sound = AddSound(screen, "game_over");
   screen.Add<Animator>().Add(
       Clip("FadeIn").Alpha(veil, {{0, 0}, {0.25f, kDimAlpha}}).Call(0, [&sound] { sound.Play(); }));
@@ -201,4 +203,4 @@ void NewWalletDisplay() {
   count.Add<Wallet>();
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

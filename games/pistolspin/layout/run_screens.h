@@ -4,7 +4,7 @@
 #include "games/pistolspin/run/dead.h"
 #include "games/pistolspin/run/pause_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The pieces of the run's canvas that the menus and the back key reach.
 struct RunScreens {
@@ -20,4 +20,4 @@ RunScreens NewRunScreens(MainMenu& menu, Score& score, Dead& dead);
 // The coin counter, which stays over every screen.
 void NewWalletDisplay();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

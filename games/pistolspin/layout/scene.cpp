@@ -20,7 +20,7 @@
 #include "games/pistolspin/settings/settings_menu.h"
 #include "hub/core/layout/game_pieces.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -109,4 +109,4 @@ void BuildScene() {
   hub::LinkMusicSwitch(SettingsMenu::IsSoundOn);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

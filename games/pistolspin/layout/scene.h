@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The game's one scene: the main menu, over the world in which the run will be played.
 void BuildScene();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

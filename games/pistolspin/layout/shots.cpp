@@ -5,7 +5,7 @@
 #include "games/pistolspin/pistol/shot_visuals.h"
 #include "hub/look/look.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -77,4 +77,4 @@ void LoadShots() {
   Data::bulletShell = BuildShell;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Gives Data the templates of what leaves a pistol.
 void LoadShots();
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

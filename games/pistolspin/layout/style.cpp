@@ -4,7 +4,7 @@
 #include "games/pistolspin/settings/button_animation.h"
 #include "hub/look/look.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -91,4 +91,4 @@ void AddStars(Object& parent, float size, float y) {
   }
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

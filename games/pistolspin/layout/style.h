@@ -10,7 +10,7 @@
 #include "engine/ui/control.h"
 #include "hub/look/theme.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 inline constexpr engine::Color kSlate = engine::Color::Hex(0x37404F);
 inline constexpr engine::Color kNight = engine::Color::Hex(0x161B29);
@@ -60,4 +60,4 @@ engine::Object& NewKeyFace(engine::Object& parent, std::string name, hub::look::
 // Three black stars in a row, as the next children of the parent.
 void AddStars(engine::Object& parent, float size, float y);
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

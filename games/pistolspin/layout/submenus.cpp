@@ -8,7 +8,7 @@
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 using namespace hub::look;
@@ -106,4 +106,4 @@ void AddGiftMenu(const MainScreen& main) {
   timer.gift->Add(GiftClip(*gift.giftButton->Child(0), box, *gift.giftHalo));
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

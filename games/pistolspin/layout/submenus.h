@@ -2,7 +2,7 @@
 
 #include "games/pistolspin/layout/main_screen.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Each goes on the menu canvas, hidden, and is wired to its button of the main menu.
 void AddSettingsMenu(const MainScreen& main);
@@ -11,4 +11,4 @@ void AddGiftMenu(const MainScreen& main);
 // Binds what every submenu does on opening and closing, bar the fade.
 void WireSubmenu(MainMenu& menu, engine::Object& submenu, engine::Button& open, engine::Button& close);
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "games/pistolspin/pistol/gun_collider.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The pistols and the layers are tables: see resources/pistolspin/pistols.json and layers.json.
 namespace tuning {
@@ -28,4 +28,4 @@ inline constexpr float kMarkerOvershoot = 12.5f;
 
 }  // namespace tuning
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "games/pistolspin/pistol/gun.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -39,4 +39,4 @@ void Ammo::ShowLevel(int litIcons, Color color, bool warns) {
   count_->Owner().Child(0)->SetActive(warns);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The ammunition display: a count whose child 0 is the low-ammo warning and whose child 1 holds ten bullet icons.
 class Ammo : public engine::Component {
@@ -28,4 +28,4 @@ class Ammo : public engine::Component {
   static inline engine::Handle<engine::Text> count_;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

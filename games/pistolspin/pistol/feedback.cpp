@@ -6,7 +6,7 @@
 #include "games/pistolspin/settings/settings_menu.h"
 #include "hub/services/outside.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -31,4 +31,4 @@ void Vibration::Pulse() {
   if (SettingsMenu::vibration == 1) Vibrate(kPulseMilliseconds);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // What a pistol's animation plays at each shot, in a run and in the carousel.
 inline constexpr char kFiringClip[] = "Fire";
@@ -54,4 +54,4 @@ class Vibration {
   static void Pulse();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The fire area, which covers the screen.
 class FingerInput : public engine::Component {
@@ -13,4 +13,4 @@ class FingerInput : public engine::Component {
   void FingerUp() { isTouching = false; }
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

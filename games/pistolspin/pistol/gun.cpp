@@ -11,7 +11,7 @@
 #include "games/pistolspin/pistol/finger_input.h"
 #include "games/pistolspin/statistics.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -137,4 +137,4 @@ void Gun::SpendBullet() {
   CountStatistic("ShootTimes");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -4,7 +4,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The player's pistol. Its two children are copies one screen apart, which get the same pushes so that one of them is
 // always in view. At an angle of 0 it is upright: its recoil goes straight up.
@@ -46,4 +46,4 @@ class Gun : public engine::Component {
   engine::Handle<engine::Speaker> shotSound_, emptySound_;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

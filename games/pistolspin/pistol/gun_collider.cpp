@@ -6,7 +6,7 @@
 #include "games/pistolspin/pistol/gun.h"
 #include "games/pistolspin/statistics.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -43,4 +43,4 @@ void GunCollider::HitBlocker() {
   StartRoutine(CameraShake::Shake(CameraShake::kJoltSeconds, CameraShake::kJoltReach));
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

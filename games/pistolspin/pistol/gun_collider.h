@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // What one copy of the pistol does about the triggers that it enters.
 class GunCollider : public engine::Component {
@@ -26,4 +26,4 @@ class GunCollider : public engine::Component {
   void HitBlocker();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

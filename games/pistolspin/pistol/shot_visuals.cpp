@@ -4,7 +4,7 @@
 #include "engine/scene/find.h"
 #include "games/pistolspin/names.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -21,4 +21,4 @@ void BulletShellFly::OnStart() {
   Get<Particles>()->Play();
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

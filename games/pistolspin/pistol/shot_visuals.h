@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "games/pistolspin/data.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Creates what leaves the pistol, when its firing clip says so. Its child 0 is the muzzle and its child 1 the port that
 // ejects shells; nothing comes out of one that is off.
@@ -36,4 +36,4 @@ class BulletShellFly : public engine::Component {
   void OnStart() override;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -9,7 +9,7 @@
 #include "games/pistolspin/pistol/gun.h"
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -63,4 +63,4 @@ void Coroutines::ReleaseGun() {
   Gun::Resume();
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // On the camera, which is never switched off: runs what must outlast the panel that asked for it.
 class Coroutines : public engine::Component {
@@ -31,4 +31,4 @@ class Coroutines : public engine::Component {
   static void ReleaseGun();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

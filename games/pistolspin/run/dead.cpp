@@ -9,7 +9,7 @@
 #include "hub/core/registry/save_load_system.h"
 #include "kits/run/report.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -68,4 +68,4 @@ Routine RewardMenu::GiveWay() {
   Owner().SetActive(false);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

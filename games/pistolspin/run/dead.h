@@ -4,7 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "games/pistolspin/run/coroutines.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The trigger under the view that ends a run.
 class Dead : public engine::Component {
@@ -53,4 +53,4 @@ class RewardMenu : public engine::Component {
   engine::Routine GiveWay();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

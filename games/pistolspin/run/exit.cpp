@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -47,4 +47,4 @@ void Exit::CloseSubmenus() {
   MainMenu::escape = kEscapeQuits;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -2,7 +2,7 @@
 
 #include "games/pistolspin/run/pause_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Answers the back key, as MainMenu::escape says.
 class Exit : public engine::Component {
@@ -19,4 +19,4 @@ class Exit : public engine::Component {
   void CloseSubmenus();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

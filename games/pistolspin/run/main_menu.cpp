@@ -13,7 +13,7 @@
 #include "games/pistolspin/statistics.h"
 #include "hub/services/ads/ad_manager.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -93,4 +93,4 @@ Routine MainMenu::StartRun() {
   CountStatistic("GamesPlayed");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

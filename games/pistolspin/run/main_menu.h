@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "games/pistolspin/climb/camera_movement.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // What the back key does just now.
 enum EscapeState { kEscapeIgnored, kEscapeQuits, kEscapeClosesMenu, kEscapePauses };
@@ -53,4 +53,4 @@ class MainMenu : public engine::Component {
   static inline bool runStarting_ = false;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

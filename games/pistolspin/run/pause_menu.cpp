@@ -3,7 +3,7 @@
 #include "games/pistolspin/pistol/gun.h"
 #include "games/pistolspin/run/coroutines.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -30,4 +30,4 @@ void PauseMenu::Menu() {
   cameraMovement->Get<Coroutines>()->EnableCoroutine(Coroutines::kRestartScene);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -4,7 +4,7 @@
 #include "engine/scene/component.h"
 #include "games/pistolspin/climb/camera_movement.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The pause panel. It holds the pistol and the camera still; game time goes on.
 class PauseMenu : public engine::Component {
@@ -19,4 +19,4 @@ class PauseMenu : public engine::Component {
   void Menu();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

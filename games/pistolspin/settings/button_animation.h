@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Keeps a button small while it is pressed.
 class ButtonAnimation : public engine::Component {
@@ -13,4 +13,4 @@ class ButtonAnimation : public engine::Component {
   void Grow() { animation->Play("ButtonGrow"); }
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -3,7 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/storage/preferences.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -48,4 +48,4 @@ void SettingsMenu::ShowLooks() {
   vibrationOff->SetActive(vibration != 1);
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

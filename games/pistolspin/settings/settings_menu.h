@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The two switches. The one for sound sets the master volume of the whole app.
 class SettingsMenu : public engine::Component {
@@ -22,4 +22,4 @@ class SettingsMenu : public engine::Component {
   void ShowLooks();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

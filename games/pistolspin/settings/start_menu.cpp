@@ -4,7 +4,7 @@
 #include "engine/ui/text_entry.h"
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -19,4 +19,4 @@ void StartMenu::ChooseName() {
   mainMenu->Play("MainMenuButtonFlyIn");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Asks for the player's name at the first start.
 class StartMenu : public engine::Component {
@@ -17,4 +17,4 @@ class StartMenu : public engine::Component {
   void OnStart() override;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

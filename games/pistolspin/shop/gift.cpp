@@ -7,7 +7,7 @@
 #include "games/pistolspin/shop/wallet.h"
 #include "games/pistolspin/statistics.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -70,4 +70,4 @@ void GiftMenu::GetNow() {
 
 Routine GiftMenu::WaitForFade() { co_await Seconds(kFadeSeconds); }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

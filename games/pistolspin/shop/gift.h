@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Counts down to the next gift, for as long as the game's scene is loaded.
 class Timer : public engine::Component {
@@ -43,4 +43,4 @@ class GiftMenu : public engine::Component {
   engine::Routine WaitForFade();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -9,7 +9,7 @@
 #include "games/pistolspin/pistol/feedback.h"
 #include "games/pistolspin/run/main_menu.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -60,4 +60,4 @@ Routine GunUI::ShowName() {
   gunName->Get<Animator>()->Play("GunNameFadeIn");
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

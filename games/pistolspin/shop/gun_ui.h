@@ -6,7 +6,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // A pistol of the carousel. It is the selected one while it touches the centre marker.
 class GunUI : public engine::Component, public engine::PressListener {
@@ -35,4 +35,4 @@ class GunUI : public engine::Component, public engine::PressListener {
   engine::Routine ShowName();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

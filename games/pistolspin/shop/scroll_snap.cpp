@@ -4,7 +4,7 @@
 #include "engine/ui/arrangement.h"
 #include "games/pistolspin/data.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -52,4 +52,4 @@ void ScrollSnap::OnFrame() {
   if (std::abs(position - targetH) <= kArrived * std::max(position, targetH)) LerpH = false;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

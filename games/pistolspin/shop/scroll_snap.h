@@ -4,7 +4,7 @@
 
 #include "engine/ui/scroll_view.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // Fills the carousel, and settles it on the nearest pistol after a drag.
 class ScrollSnap : public engine::Component {
@@ -30,4 +30,4 @@ class ScrollSnap : public engine::Component {
   engine::Routine AttachBackground();
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

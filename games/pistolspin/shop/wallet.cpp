@@ -2,7 +2,7 @@
 
 #include "engine/storage/preferences.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 using namespace engine;
 
@@ -38,4 +38,4 @@ bool Wallet::CreditReward(int amount) {
   return true;
 }
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -4,7 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/graphic.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 
 // The game's coins, on the text that shows them. Every change is stored at once.
 class Wallet : public engine::Component {
@@ -29,4 +29,4 @@ class Wallet : public engine::Component {
   static inline engine::Handle<engine::Text> text_;
 };
 
-}  // namespace pistolspin
+}  // namespace PistolSpin

@@ -22,10 +22,11 @@
 #include "tests/bots/pistolspin_bot.h"
 #include "tests/support/test_player.h"
 
-namespace pistolspin {
+namespace PistolSpin {
 namespace {
 
 using namespace engine;
+using namespace pistolspin;
 
 // Someone who has given their name before.
 class Regular : public playtest::TestPlayer {
@@ -193,6 +194,25 @@ TEST(PistolSpin, TheMarkerStandsAtTheBestHeightAndALongRunEndsOnTheRewardScreen)
   EXPECT_GE(hub::Registry().GetActiveGameBestScore(), 100);
 }
 
+TEST(PistolSpin, EveryPistolCanBeBoughtAndFlownToFiftyPoints) {
+  constexpr int kGoal = 50;
+  constexpr int kMostRuns = 3;
+  Regular player({{Wallet::COIN_KEY, 10'000}});
+  for (int pistol = 1; pistol < std::ssize(Data::gunsMenu); ++pistol) {
+    int best = 0;
+    for (int run = 0; run < kMostRuns && best < kGoal; ++run) {
+      for (int turn = 0; turn < pistol; ++turn) TurnCarousel(player, 1);
+      ASSERT_EQ(MainMenu::gunNumber, pistol);
+      if (GunUI::isBuyable) player.TapControl("Play");
+      player.TapControl("Play");
+      best = ClimbTo(player, kGoal).score;
+      player.TapControl("Continue");
+      player.Wait(1);
+    }
+    EXPECT_GE(best, kGoal) << Data::gunsMenu[pistol].name;
+  }
+}
+
 TEST(PistolSpin, ASecondPauseHoldsAndAnAbandonedRunLeavesNothingBehind) {
   Regular player;
   player.StartRun();
@@ -291,4 +311,4 @@ TEST(PistolSpin, GarbageStoredValuesGiveDefaults) {
 }
 
 }  // namespace
-}  // namespace pistolspin
+}  // namespace PistolSpin
