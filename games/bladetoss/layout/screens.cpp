@@ -92,7 +92,7 @@ void Headings(UIManager& ui, Object& menu) {
 
   Text& best = Title(menu, "HighestStage", Place::At(anchor::kTop, {0, -356}, {900, 90}), "", kGold, 68);
   ui.highestStateTxt = Outlined(best, kNight);
-  const Place above = Place::At(anchor::kTop, {0, 84}, {900, 160});
+  const Place above = Place::At(anchor::kTop, {0, 98}, {900, 160});
   Outlined(Title(best.Owner(), "GameOver", above, Tr("GAME_OVER"), kCream, 132), kNight);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr Color kShade = Color::Hex(0xB4C4BC);
 constexpr Color kBramble = Color::Hex(0x4A1238);
 constexpr Color kThorn = Color::Hex(0xFF4557);
-constexpr Color kBark = Color::Hex(0xC48A5C);
+constexpr Color kBark = Color::Hex(0x96644C);  // darker than a fruit of any hue
 constexpr Color kStalk = Color::Hex(0x6B3A1B);
 constexpr Color kLeaf = Color::Hex(0x27A35C);
 constexpr Color kPetal = Color::Hex(0xFFF4F7);
