@@ -19,9 +19,29 @@ constexpr Material kCandy{.emission = {0.16f, 0.15f, 0.14f}};
 constexpr Material kIcing{.color = {0.72f, 0.72f, 0.72f}};
 constexpr Material kLiquorice{.color = Color::Hex(0x221C33)};
 // A slice whose middle is this far behind the pole's is round the corner.
-constexpr float kFarSide = 0.35f;
+constexpr float kFarSide = 0.6f;
 
-// Switches rings on as the rig comes near, and later their colliders: a tower has up to 2,400 slices.
+// A slice is cheap to draw and touches nothing until the ball is about to reach it.
+class Buried : public Component {
+ public:
+  explicit Buried(const SliceShape& shape) : shape_(shape) {}
+
+  void HideIfBehind() const {
+    Model& model = *Get<Model>();
+    model.SetEnabled(model.WorldBounds().Center().z < kFarSide);
+  }
+
+  void Uncover() const {
+    Get<Collider3D>()->SetEnabled(true);
+    Get<Model>()->mesh = shape_.mesh;
+    Get<Model>()->SetEnabled(true);
+  }
+
+ private:
+  const SliceShape& shape_;
+};
+
+// Switches rings on as the rig comes near, and later uncovers them: a tower has up to 2,400 slices.
 class RingWindow : public Component {
  public:
   explicit RingWindow(Object& rig) : rig_(rig) {}
@@ -39,10 +59,7 @@ class RingWindow : public Component {
   void OnStep() override {
     while (const auto ring = Reached(shown_, kShownDepth)) ring->SetActive(true);
     while (const auto ring = Reached(solid_, kSolidDepth)) {
-      for (const auto& slice : ring->Children()) {
-        slice->Get<Collider3D>()->SetEnabled(true);
-        slice->Get<Model>()->SetEnabled(true);
-      }
+      for (const auto& slice : ring->Children()) slice->Get<Buried>()->Uncover();
     }
   }
 
@@ -50,10 +67,7 @@ class RingWindow : public Component {
   void OnLateFrame() override {
     const auto& rings = Get<StackGenerator>()->Rings();
     for (std::size_t i = solid_; i < shown_; ++i) {
-      for (const auto& slice : rings[i]->Children()) {
-        Model& model = *slice->Get<Model>();
-        model.SetEnabled(model.WorldBounds().Center().z < kFarSide);
-      }
+      for (const auto& slice : rings[i]->Children()) slice->Get<Buried>()->HideIfBehind();
     }
   }
 
@@ -98,7 +112,8 @@ Template<> Ring(const RingShape& shape, const SharedMaterial& material) {
     ring.layer = kTowerLayer;
     for (const SliceShape& piece : shape) {
       Object& slice = ring.NewChild("Slice");
-      slice.Add<Model>(piece.mesh, material);
+      slice.Add<Model>(piece.buriedMesh, material);
+      slice.Add<Buried>(piece);
       slice.Add<Collider3D>(piece.hull).SetEnabled(false);
       Body3D& body = slice.Add<Body3D>(BodyKind::Kinematic);
       body.positionLocks = body.rotationLocks = kAllAxes;

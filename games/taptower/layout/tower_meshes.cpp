@@ -17,6 +17,7 @@ constexpr float kTop = kRingThickness / 2;
 constexpr float kChamfer = 0.07f;
 constexpr float kSeamDegrees = 0.25f;
 constexpr float kHubRadius = 0.02f;
+constexpr float kBuriedShare = 0.7f;  // of the radius, within which a buried ring cannot be seen
 
 // These multiply a slice's colour.
 constexpr Color kHubShade{0.78f, 0.78f, 0.8f};
@@ -88,18 +89,36 @@ Mesh SliceMesh(const std::vector<Rib>& ribs, float from, float to, Color shade) 
   return Finished(std::move(mesh));
 }
 
+// The side, and as much of the top as can be seen through the gap under the next ring.
+Mesh BuriedMesh(const std::vector<Rib>& ribs, Color shade) {
+  const auto inner = [](const Rib& rib) {
+    const Vec3 place = rib.top.position * Vec3(kBuriedShare, 1, kBuriedShare);
+    return MeshVertex{place, kUp, Mix(kHubShade, kWhite, kBuriedShare)};
+  };
+  MeshData mesh;
+  for (std::size_t i = 1; i < ribs.size(); ++i) {
+    const Rib& before = ribs[i - 1];
+    AddFace(mesh, {inner(before), inner(ribs[i]), ribs[i].shoulder, before.shoulder});
+    AddFace(mesh, {before.shoulder, ribs[i].shoulder, ribs[i].foot, before.foot});
+  }
+  for (MeshVertex& vertex : mesh.vertices) vertex.color = vertex.color * shade;
+  return Finished(std::move(mesh));
+}
+
 // The hull fills the slice's whole turn, so that the seams which show let nothing through.
 SliceShape Slice(Outline outline, float from, float to, int segments, Color shade) {
   std::vector<Rib> ribs;
+  std::vector<Rib> seamlessRibs;
   shape3d::Hull hull{{kUp * kTop, -kUp * kTop}};
   for (int i = 0; i <= segments; ++i) {
     const float share = static_cast<float>(i) / segments;
     const float degrees = Mix(from, to, share);
     ribs.push_back(RibAt(Mix(from + kSeamDegrees, to - kSeamDegrees, share), outline(degrees)));
+    seamlessRibs.push_back(RibAt(degrees, outline(degrees)));
     const Vec3 edge = Outwards(degrees) * outline(degrees);
     hull.points.insert(hull.points.end(), {edge + kUp * kTop, edge - kUp * kTop});
   }
-  return {SliceMesh(ribs, from, to, shade), std::move(hull)};
+  return {SliceMesh(ribs, from, to, shade), BuriedMesh(seamlessRibs, shade), std::move(hull)};
 }
 
 RingShape Ring(int slices, int segments, Outline outline) {

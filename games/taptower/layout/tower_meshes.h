@@ -10,6 +10,7 @@ namespace TapTower::layout {
 // A slice about the ring's centre. A ring's slices take equal turns of yaw, the first starting at +z.
 struct SliceShape {
   engine::Mesh mesh;
+  engine::Mesh buriedMesh;  // only what shows of it from under other rings
   engine::shape3d::Hull hull;
 };
 
