@@ -16,7 +16,8 @@ namespace {
 
 constexpr Vec2 kButtonSize{760, 144};
 constexpr Vec2 kStage{0, 90};
-constexpr float kScrimAlpha = 1;
+constexpr Color kDuskAbove = Color::Hex(0x1B2A6B);
+constexpr Color kDuskBelow = Color::Hex(0x2F8FD8);
 constexpr float kSunburstTurnSeconds = 24;
 
 // Keeps the close button pale until it will work.
@@ -44,6 +45,14 @@ Object& GiftBox(Object& panel) {
   part("LidRibbon", {88, 110}, {0, 84}, {.color = kGold.Lighter(0.2f), .lip = 18});
   part("Shine", {90, 16}, {-120, 114}, {.color = kWhite.WithAlpha(0.55f), .cornerRadius = 8});
   return box;
+}
+
+void Clouds(Object& panel) {
+  // Each is an offset from the middle, and a width.
+  for (const Vec3 cloud : {Vec3(-400, 690, 380), Vec3(430, -260, 420), Vec3(-330, -690, 620), Vec3(370, -760, 540)}) {
+    Picture(panel, "Cloud", Place::Centered({cloud.z, cloud.z / 2}, cloud), "grandtumble/cloud",
+            kWhite.WithAlpha(0.3f));
+  }
 }
 
 Object& Sunburst(Object& panel) {
@@ -93,8 +102,10 @@ void GiftButton(Object& area, UIManager& ui) {
 
 void GiftPanel(Object& screen, UIManager& ui) {
   Theme theme = GameTheme();
-  theme.scrim.a = kScrimAlpha;
+  theme.scrim = kDuskAbove;
   Object& panel = Scrim(screen, "RewardPanel", theme);
+  panel.Get<Image>()->bottomColor = kDuskBelow;
+  Clouds(panel);
   RewardUIController& gift = panel.Add<RewardUIController>();
   gift.sunburst = Sunburst(panel);
   gift.congratsText = Congratulations(panel);

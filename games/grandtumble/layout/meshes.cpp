@@ -18,6 +18,7 @@ constexpr Color kIron = Color::Hex(0x38344E);
 constexpr Color kSteel = Color::Hex(0xEEF2FA);
 constexpr Color kIce = Color::Hex(0xB5EEFF);
 constexpr Color kGold = Color::Hex(0xFFC53D);
+constexpr Color kGoldRim = Color::Hex(0xE07B12);
 
 constexpr float kTurfDepth = 0.2f;
 constexpr float kSoilDepth = 0.72f;
@@ -145,8 +146,9 @@ Mesh FireTrap() {
 
 Mesh Coin() {
   MeshBuilder coin;
-  coin.Sides(12).Tint(kGold).At({0, 0.04f, 0}, {90, 0, 0}).Cylinder(0.28f, 0.1f);
-  return coin.Tint(Color::Hex(0xFFF4C4)).At({0, 0.04f, 0}).Extrude(Star(5, 0.19f, 0.09f), 0.13f).Build();
+  coin.Sides(12).Tint(kGoldRim).At({0, 0.08f, 0}, {90, 0, 0}).Cylinder(0.34f, 0.12f);
+  coin.Tint(kGold).Cylinder(0.27f, 0.14f);
+  return coin.Tint(Color::Hex(0xFFF4C4)).At({0, 0.08f, 0}).Extrude(Star(5, 0.21f, 0.1f), 0.17f).Build();
 }
 
 // A broom, leaning.

@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kCameraPlace{0, 1.3f, 0};
+constexpr Vec3 kCameraPlace{0, 0.55f, 0};
 constexpr Vec3 kCameraAngles{22, 0, 0};
 constexpr Vec3 kLight{0.3f, -0.68f, 0.67f};
 constexpr Vec3 kThreeQuarterView{0, 155, 0};

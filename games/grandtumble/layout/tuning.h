@@ -44,9 +44,9 @@ inline constexpr float kViewHalfHeight = 8;
 inline constexpr std::array<Board::GroundColor, 6> kMeadows = {{
     {engine::Color::Hex(0x9BDD5E), engine::Color::Hex(0x72C24C)},
     {engine::Color::Hex(0x7FDE8E), engine::Color::Hex(0x52BF72)},
-    {engine::Color::Hex(0xC6E263), engine::Color::Hex(0x9CC74A)},
+    {engine::Color::Hex(0x86D97A), engine::Color::Hex(0x5DB85A)},
     {engine::Color::Hex(0x6FCF66), engine::Color::Hex(0x48AE56)},
-    {engine::Color::Hex(0xDADF7A), engine::Color::Hex(0xB0C25A)},
+    {engine::Color::Hex(0x6FD6A0), engine::Color::Hex(0x45B684)},
     {engine::Color::Hex(0x8CE3B0), engine::Color::Hex(0x5CC595)},
 }};
 inline constexpr engine::Color kTrailGlow{0.42f, 0.26f, 0.26f};

@@ -11,9 +11,14 @@ namespace GrandTumble {
 
 using namespace engine;
 
+CharacterScroller::CharacterScroller() {
+  characterSpace = 3;
+  swipeThresholdY = 30;
+  rotateSpeed = 30;
+}
+
 void CharacterScroller::OnStart() {
   lockColor.a = 0;
-  TuneCarousel();
   for (const CharacterTemplate& original : CharacterManager::Instance->characters) {
     Character& copy = Spawn([&](Object& object) -> Character& { return showcase(object, original); });
     copy.characterSequenceNumber = static_cast<int>(listCharacter.size());
@@ -22,21 +27,6 @@ void CharacterScroller::OnStart() {
   }
   LineUp(CharacterManager::Instance->CurrentCharacterIndex());
   hub::AdManager::instance->ShowBanner();
-}
-
-void CharacterScroller::TuneCarousel() {
-  minCharacterScale = minScale;
-  maxCharacterScale = maxScale;
-  spaceBetweenCharacters = characterSpace;
-  movingAmount = moveForwardAmount;
-  thresholdX = swipeThresholdX;
-  thresholdY = swipeThresholdY;
-  rotatingSpeed = rotateSpeed;
-  snappingTime = snapTime;
-  turnBackSpeed = resetRotateSpeed;
-  scrollingSpeed = scrollSpeedFactor;
-  characterPosition = centerPoint;
-  originalAngles = originalRotation;
 }
 
 void CharacterScroller::OnSnap() { Sounds::Play(&Sounds::tick); }

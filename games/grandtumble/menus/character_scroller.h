@@ -10,21 +10,24 @@ namespace GrandTumble {
 // The store's carousel of characters.
 class CharacterScroller : public kits::SkinStore {
  public:
+  CharacterScroller();
+
   // Fills in a blank object as that character's copy.
   std::function<Character&(engine::Object&, const CharacterTemplate&)> showcase;
 
-  float minScale = 1;
-  float maxScale = 1.5f;
-  float characterSpace = 3;
-  float moveForwardAmount = 2;
-  float swipeThresholdX = 5;
-  float swipeThresholdY = 30;
-  float rotateSpeed = 30;
-  float snapTime = 0.3f;
-  float resetRotateSpeed = 180;
-  float scrollSpeedFactor = 0.25f;
-  engine::Vec3 centerPoint{0};
-  engine::Vec3 originalRotation{0};
+  // The row's tuning, under the names that this store has for it.
+  float& minScale = minCharacterScale;
+  float& maxScale = maxCharacterScale;
+  float& characterSpace = spaceBetweenCharacters;
+  float& moveForwardAmount = movingAmount;
+  float& swipeThresholdX = thresholdX;
+  float& swipeThresholdY = thresholdY;
+  float& rotateSpeed = rotatingSpeed;
+  float& snapTime = snappingTime;
+  float& resetRotateSpeed = turnBackSpeed;
+  float& scrollSpeedFactor = scrollingSpeed;
+  engine::Vec3& centerPoint = characterPosition;
+  engine::Vec3& originalRotation = originalAngles;
   engine::Color lockColor = engine::kBlack;
 
   const Character& Current() const { return *currentCharacter->Get<Character>(); }
@@ -36,7 +39,6 @@ class CharacterScroller : public kits::SkinStore {
 
  private:
   void OnStart() override;
-  void TuneCarousel();
   void OnSnap() override;
   kits::Ware WareOf(const engine::Object& character) const override { return character.Get<Character>()->AsWare(); }
   int Balance() const override { return CoinManager_GrandTumble::Instance->Coins(); }

@@ -38,7 +38,7 @@ void RewardUIController::Close() {
 
 // The wait for the next gift has begun already, so leaving early must not lose this one.
 void RewardUIController::OnDestroyed() {
-  if (CoinManager_GrandTumble::Instance) CoinManager_GrandTumble::Instance->PayGift();
+  if (CoinManager_GrandTumble::Instance) CoinManager_GrandTumble::Instance->SettleGift();
 }
 
 Routine RewardUIController::OpenGift(int coins) {
@@ -52,7 +52,7 @@ Routine RewardUIController::OpenGift(int coins) {
   co_await ShakeBox();
   co_await BurstBox();
   co_await CountUp(coins);
-  CoinManager_GrandTumble::Instance->PayGift();
+  CoinManager_GrandTumble::Instance->SettleGift();
   co_await Seconds(kCheerDelay);
 
   Sounds::Play(&Sounds::rewarded);

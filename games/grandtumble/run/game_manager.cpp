@@ -24,9 +24,15 @@ void Raise(float& value, float increase, float limit) { value = value >= limit ?
 
 int& GameManager::GameCount() { return AppWide<FinishedRuns>().count; }
 
-void GameManager::OnEnabled() { Subscribe(PlayerController::PlayerDied, &GameManager::GameOver); }
+void GameManager::OnEnabled() {
+  Subscribe(PlayerController::PlayerStarted, [] {});
+  Subscribe(PlayerController::PlayerDied, &GameManager::GameOver);
+}
 
-void GameManager::OnDisabled() { Unsubscribe(PlayerController::PlayerDied); }
+void GameManager::OnDisabled() {
+  Unsubscribe(PlayerController::PlayerStarted);
+  Unsubscribe(PlayerController::PlayerDied);
+}
 
 void GameManager::OnStart() {
   SetGameState(kits::GameState::Prepare);

@@ -30,14 +30,14 @@ constexpr float kTitleDrop = 290;
 constexpr float kStartRowRise = 250;
 constexpr float kHintRise = 465;
 
-// These lie on the table, which keeps to the middle of the screen. The counter's "x" has a fixed small size, so the
-// whole text is enlarged.
-constexpr Vec2 kCounterPlace{275, -668};
+// These lie on the felt, which keeps to the middle of the screen, clear of the toast. The counter's "x" has a fixed
+// small size, so the whole text is enlarged.
+constexpr Vec2 kCounterPlace{290, -505};
 constexpr Vec2 kCounterSize{130, 60};
 constexpr float kCounterText = 46;
 constexpr float kCounterScale = 2;
-constexpr Vec2 kAddedPlace{275, -540};
-constexpr Vec2 kWarningPlace{0, -400};
+constexpr Vec2 kAddedPlace{-290, -505};
+constexpr Vec2 kWarningPlace{0, -370};
 constexpr Vec2 kLineSize{820, 110};
 constexpr float kWarningText = 68;
 constexpr float kAddedText = 96;

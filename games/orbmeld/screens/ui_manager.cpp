@@ -6,6 +6,8 @@
 #include "hub/core/panels/challenge_panel.h"
 #include "hub/core/registry/save_load_system.h"
 #include "hub/services/ads/ad_manager.h"
+#include "hub/services/leaderboard/api_manager.h"
+#include "hub/services/start_plugin.h"
 #include "kits/run/report.h"
 
 namespace orbmeld {
@@ -108,8 +110,10 @@ void UIManager_OM::ShowGameOverUI() {
   newBestScore->SetActive(scores.HasNewHighScore());
   Hide({pauseButton, title, playBtn, challengeBtn, settingsUI});
 
-  kits::ReportRun("OrbMeld", scores.Score());
+  hub::AdManager::instance->show_ads_ingames();
   hub::AdManager::instance->ShowBanner();
+  hub::StartPlugin::Instance->SetEventFireBase("OrbMeld", "Score: ", scores.Score());
+  hub::Leaderboard::APIManager::Instance->SetLeaderboardData(hub::Registry().GetActiveGameID(), scores.Score());
 }
 
 // Buttons.

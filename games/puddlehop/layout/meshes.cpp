@@ -18,7 +18,7 @@ constexpr float kPadThickness = kPadHeight - kWaterHeight;
 constexpr float kNotchHeading = -62;
 constexpr float kNotchHalfAngle = 9;
 constexpr float kNotchDepth = 0.36f;
-constexpr int kLeafCorners = 30;
+constexpr int kLeafCorners = 24;
 constexpr int kVeins = 9;
 
 Color Grey(float shade) { return {shade, shade, shade}; }
@@ -44,10 +44,8 @@ Mesh BuildPad() {
   MeshBuilder pad;
   pad.Sides(6).At({0, -kPadThickness / 2 - 0.02f, 0}, kLyingFlat);
   pad.Extrude(LeafOutline(kPadRadius, kNotchHalfAngle), kPadThickness);
-  // Laid flat, the outline's -z is up: a bright rim over dark sides.
-  pad.Pattern([](Vec3 at) { return Grey(at.z < -kPadThickness / 4 ? 1 : 0.72f); });
-  pad.Tint(Grey(0.9f)).At({0, -0.02f, 0}, kLyingFlat).Extrude(LeafOutline(kPadRadius - 0.16f, 14), 0.02f);
-
+  // Laid flat, the outline's -z is up: a bright top over dark sides.
+  pad.Pattern([](Vec3 at) { return Grey(at.z < -kPadThickness / 4 ? 0.91f : 0.68f); });
   pad.Tint(Grey(1));
   for (int i = 1; i < kVeins; ++i) {
     const float heading = kNotchHeading + 360.f * static_cast<float>(i) / kVeins;
@@ -66,7 +64,7 @@ Mesh BuildCenter() {
 
 Mesh BuildRipple() {
   MeshBuilder rings;
-  rings.Sides(48).At({0, -kPadThickness, 0}).Lathe({{kPadRadius + 0.14f, 0}, {kPadRadius, 0}});
+  rings.Sides(36).At({0, -kPadThickness, 0}).Lathe({{kPadRadius + 0.14f, 0}, {kPadRadius, 0}});
   rings.Tint(kWhite.WithAlpha(0.6f)).Lathe({{kPadRadius * 0.8f, 0}, {kPadRadius * 0.75f, 0}});
   rings.Tint(kWhite.WithAlpha(0.35f)).Lathe({{kPadRadius * 0.6f, 0}, {kPadRadius * 0.57f, 0}});
   return rings.Build();

@@ -45,7 +45,7 @@ struct Strewn {
 
 constexpr std::array kStrewn = {
     Strewn{"koi", 6, 0.9f, 3.4f, 6, false, kUnderWater, 0.85f, 0.5f},
-    Strewn{"glint", 30, 2.6f, 0.5f, 11, false, kOnWater, 0.4f, 0.25f},
+    Strewn{"glint", 20, 2.6f, 0.5f, 11, false, kOnWater, 0.4f, 0.25f},
     Strewn{"leaves", 16, 2.6f, 5.2f, 11, false, kOnWater},
     Strewn{"lotus", 10, 2.1f, 5.2f, 8, true, kOnPad},
     Strewn{"reeds", 14, 3.2f, 6.8f, 14, true, kOnPad},

@@ -19,9 +19,13 @@ constexpr Color kSnow = Color::Hex(0xFFFDF6);
 constexpr Color kSoot = Color::Hex(0x2E3050);
 constexpr Color kBlush = Color::Hex(0xFFB3C0);
 constexpr Color kBeak = Color::Hex(0xFF8A2B);
+constexpr Color kSprout = Color::Hex(0x4CC65A);
 constexpr float kGloss = 0.55f;
 
-void Pip(Sculptor& ball) { ball.Body(kCoral).Eyes().Smile().Pair(kBlush, {40, 4}, {0.17f, 0.11f, 0.05f}); }
+void Pip(Sculptor& ball) {
+  ball.Body(kCoral).Eyes().Smile().Pair(kBlush, {40, 4}, {0.17f, 0.11f, 0.05f});
+  ball.Pair(kSprout, {90, 76}, {0.1f, 0.16f, 0.3f}, 0.14f).Dab(kSnow, {180, 0}, Vec3(0.22f));
+}
 
 void Frog(Sculptor& ball) {
   static constexpr Color kGreen = Color::Hex(0x3DBE4E);

@@ -22,7 +22,8 @@ constexpr Vec3 kSquashed{1.28f, 0.68f, 1.28f};
 constexpr float kSquashSeconds = 0.3f;
 constexpr float kPlungeSeconds = 1.1f;
 constexpr Color kSpray = Color::Hex(0xD8FFF6);
-constexpr Color kBonusInk = Color::Hex(0xD81E6B);
+constexpr Color kBonusInk = Color::Hex(0xFFF27A);
+constexpr float kBonusFadeShare = 0.3f;
 
 // Thrown from a point, in a cone round `direction`.
 ParticleStyle Droplets(std::vector<Color> palette, int count, Spread speed, float halfAngle) {
@@ -50,11 +51,12 @@ void Plunge(Vec3 at) {
   rings.DestroyAfter(kPlungeSeconds);
 }
 
-// How the ball's shape answers the run: it squashes on a pad, and goes under with a splash.
+// How the ball's shape answers the run: it pirouettes, squashes on a pad, and goes under with a splash.
 class Liveliness : public Component {
   void OnWake() override { Subscribe(ScoreManager::ScoreUpdated, &Liveliness::Squash); }
 
   void OnLateFrame() override {
+    Pirouette();
     Model& model = *Get<Model>();
     const Vec3 here = Owner().DrawnPosition();
     if (model.IsEnabled() && here.y < kWaterHeight) {
@@ -64,10 +66,25 @@ class Liveliness : public Component {
     Get<Shadow>()->SetEnabled(model.IsEnabled());
   }
 
+  // The ball turns evenly, once in a hop. Its shape makes most of that turn at the top, so the face is what one sees.
+  void Pirouette() {
+    const Vec3 ahead = Owner().Parent()->Rotation() * kForward;
+    const float turned = Wrap(Heading({ahead.z, ahead.x}) / 360, 1);
+    Owner().SetLocalEuler({0, 360 * (Eased(Ease::InOutQuart, turned) - turned), 0});
+  }
+
   void Squash() {
     Owner().SetLocalScale(kSquashed);
     ScaleTo(Owner(), Vec3(1), kSquashSeconds).Ease(Ease::OutBack);
   }
+};
+
+// Stays solid until the last part of a fade, as half-faded digits are lost against the pads.
+class LingeringText : public WorldText {
+ public:
+  using WorldText::WorldText;
+
+  void SetColor(Color tint) override { color = tint.WithAlpha(Clamp01(tint.a / kBonusFadeShare)); }
 };
 
 Particles& BallBurst() {
@@ -163,8 +180,9 @@ FadingGroundController& Ghost(Object& object) {
 
 TextMeshController& BonusText(Object& object) {
   object.name = "Bonus";
-  const TextStyle style{.font = Font::Title(), .size = 1, .color = kBonusInk, .outline = 0.08f, .outlineColor = kWhite};
-  WorldText& text = object.Add<WorldText>("", style);
+  const TextStyle style{
+      .font = Font::Title(), .size = 0.9f, .color = kBonusInk, .outline = 0.09f, .outlineColor = kDeep};
+  WorldText& text = object.Add<LingeringText>("", style);
   text.facesCamera = true;
   text.overModels = true;
   return object.Add<TextMeshController>();

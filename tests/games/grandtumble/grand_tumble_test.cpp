@@ -93,6 +93,39 @@ TEST(GrandTumbleBoard, GrowsWhenItsPoolsRunDry) {
   EXPECT_GE(rows(), std::max<std::size_t>(before + 1, 300));
 }
 
+TEST(GrandTumbleItems, TheCleanerFillsHolesButNotThePlaceOfASunkTrap) {
+  TestPlayer player(kGame);
+  player.Step();
+  const Vec3 hole = kForward + kRight;
+  const Handle<Object> holeTile = Probe(hole + kUp, -kUp, 2);
+  holeTile->SetActive(false);
+  const Handle<Object> trapTile = Probe(Hero().NextDirection() + kUp, -kUp, 2);
+  LayTrapAhead(TrapType::MOVING_TRAP)->Owner().Move(-kUp * Game().moveDistance);
+
+  Game().HandleHitReplaceItem();
+  EXPECT_TRUE(holeTile->IsSwitchedOn());
+  EXPECT_FALSE(trapTile->IsSwitchedOn());
+}
+
+TEST(GrandTumbleItems, InvincibilitySteersByItselfAndGivesTheStepTimeBack) {
+  TestPlayer player(kGame);
+  player.Step();
+  const float stepSeconds = Hero().movingTime;
+  Board::GetObject(Game().listInvisibleItem)->Teleport(Hero().NextDirection() + kUp * 0.3f);
+  StartRun(player);
+  player.WaitUntil("the item", [] { return Hero().isInInvincibleMode; });
+  EXPECT_TRUE(Hero().touchDisable);
+  EXPECT_EQ(Hero().movingTime, Hero().limitedMovingTime);
+
+  player.Wait(7.5f);
+  EXPECT_FALSE(Game().isGameOver);
+  EXPECT_GT(Score(), 35);
+  EXPECT_TRUE(Hero().isInInvincibleMode);
+  EXPECT_FALSE(Hero().touchDisable);
+  EXPECT_EQ(Hero().movingTime, stepSeconds);
+  player.WaitUntil("its end", [] { return !Hero().isInInvincibleMode; });
+}
+
 TEST(GrandTumbleGift, IsPaidOnceEvenIfThePlayerLeavesOrQuitsBeforeTheCount) {
   for (const auto away : {&playtest::Player::Leave, &playtest::Player::Restart}) {
     TestPlayer player(kGame);
