@@ -8,6 +8,7 @@
 #include "hub/core/language/tr.h"
 #include "hub/core/layout/game_pieces.h"
 #include "kits/controls/controls.h"
+#include "kits/controls/yield_to.h"
 
 namespace GrandTumble::layout {
 
@@ -30,17 +31,6 @@ constexpr Vec2 kSwitchSize{180, 192};
 constexpr float kSwitchReach = 125;
 constexpr float kSwitchTop = 130;
 constexpr float kExtraHeight = 180;
-
-// Fades its object out while another shows.
-class YieldTo : public Component {
- public:
-  explicit YieldTo(Handle<Object> other) : other_(other) {}
-
- private:
-  void OnLateFrame() override { Get<Group>()->alpha = other_->IsSwitchedOn() ? 0 : 1; }
-
-  Handle<Object> other_;
-};
 
 void Header(Object& screen, UIManager& ui) {
   Object& header = PlayArea(screen);
@@ -147,7 +137,7 @@ UIManager& Screens() {
   GameOverScreen(screen, ui);
   // The card has the score on it.
   display.Add<Group>();
-  display.Add<YieldTo>(ui.menuButtons);
+  display.Add<kits::YieldTo>(ui.menuButtons);
 
   Header(screen, ui);
   GiftButton(PlayArea(screen), ui);

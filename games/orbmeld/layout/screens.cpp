@@ -10,6 +10,7 @@
 #include "games/orbmeld/screens/pausing.h"
 #include "hub/core/layout/game_pieces.h"
 #include "kits/controls/controls.h"
+#include "kits/controls/yield_to.h"
 
 namespace orbmeld::layout {
 
@@ -26,8 +27,9 @@ constexpr int kPauseCanvasOrder = 20;
 constexpr float kBestPillDrop = 108;
 constexpr Vec2 kScoreSize{440, 210};
 constexpr float kScoreText = 200;
+constexpr Vec2 kStartSize{984, 1504};  // the same on every screen, as the table is
 constexpr float kTitleDrop = 290;
-constexpr float kStartRowRise = 250;
+constexpr float kStartRowDrop = 416;
 constexpr float kHintRise = 465;
 
 // These lie on the felt, which keeps to the middle of the screen, clear of the toast. The counter's "x" has a fixed
@@ -86,14 +88,14 @@ void Header(Object& area, UIManager_OM& ui) {
 }
 
 void StartScreen(Object& area, UIManager_OM& ui, BallSetManager_OM& sets) {
-  ui.title = NewBox(area, "StartTitle", Place::Fill());
+  ui.title = NewBox(area, "StartTitle", Place::Centered(kStartSize));
   kits::GameTitle(*ui.title, Tr("ORBMELD"), GameTheme(), kTitleDrop);
   kits::HowToPlay(*ui.title, Tr("ORBMELD_HOW"), kHintRise);
   Showpiece(*ui.title, sets);
 
   // The shop and the settings come and go with the play button.
   ui.playBtn = NewBox(area, "StartButtons", Place::Fill());
-  const Place middle = Place::At(anchor::kBottom, {0, kStartRowRise + kMainButtonSize.y / 2}, kMainButtonSize);
+  const Place middle = Place::Centered(kMainButtonSize, {0, -kStartRowDrop});
   ToyButton(*ui.playBtn, "Play", middle, {Tr("PLAY"), icon::kPlay}, GameTheme())
       .clicked.Add(ui, &UIManager_OM::StartGame);
   IconButton(*ui.playBtn, "Settings", Place::Against(anchor::kTopLeft, {0, 0}, kIconButtonSize), icon::kSettings, ui,
@@ -101,7 +103,7 @@ void StartScreen(Object& area, UIManager_OM& ui, BallSetManager_OM& sets) {
 
   const auto beside = [&middle](float side) {
     const Vec2 size{kIconButtonSize.x + kGap / 2, kMainButtonSize.y};
-    return Place::At(anchor::kBottom, middle.offset + Vec2(side * ((middle.size.x + size.x) / 2 + kGap), 0), size);
+    return Place::Centered(size, middle.offset + Vec2(side * ((middle.size.x + size.x) / 2 + kGap), 0));
   };
   IconButton(*ui.playBtn, "OpenShop", beside(-1), icon::kShop, ui, &UIManager_OM::ShowCharacterSelectionScene);
   ui.challengeBtn = IconButton(area, "Challenges", beside(1), icon::kMedal, ui, &UIManager_OM::ChallengeButton);
@@ -228,6 +230,9 @@ UIManager_OM& Screens(BallShooter_OM& shooter) {
   StartScreen(area, ui, *shooter.ballSetManager);
   PauseScreen(area, ui);
   Object& rewardRoom = GameOverScreen(canvas, ui);
+  // The card has the score on it.
+  ui.score->Owner().Add<Group>();
+  ui.score->Owner().Add<kits::YieldTo>(ui.restartBtn);
   Header(PlayArea(canvas), ui);
   SettingsPanel(canvas, ui);
   GiveClicks(canvas, ui);

@@ -22,8 +22,8 @@ namespace {
 constexpr Vec3 kZoneSize{400, 20, 4};
 constexpr Vec3 kZoneStart{0, 0, kCameraStart.z - kZoneSize.z};
 
-constexpr Vec3 kShowPlace{0, 1.4f, 5.2f};
-constexpr float kShowSpacing = 4.3f;
+constexpr Vec3 kShowPlace{0, 1.4f, 6.6f};
+constexpr float kShowSpacing = 4.5f;
 constexpr float kShowScale = 2.2f;
 constexpr float kShowStep = -0.6f;  // towards the camera
 constexpr float kShowScrolling = 0.11f;

@@ -23,7 +23,8 @@ constexpr float kSquashSeconds = 0.3f;
 constexpr float kPlungeSeconds = 1.1f;
 constexpr Color kSpray = Color::Hex(0xD8FFF6);
 constexpr Color kBonusInk = Color::Hex(0xFFF27A);
-constexpr float kBonusFadeShare = 0.3f;
+constexpr float kBonusSolidAbove = 0.45f;
+constexpr float kBonusGoneBelow = 0.25f;
 
 // Thrown from a point, in a cone round `direction`.
 ParticleStyle Droplets(std::vector<Color> palette, int count, Spread speed, float halfAngle) {
@@ -79,12 +80,12 @@ class Liveliness : public Component {
   }
 };
 
-// Stays solid until the last part of a fade, as half-faded digits are lost against the pads.
+// Does all of a fade in one short stretch: half-faded digits are lost against the pads, and late ones fill the view.
 class LingeringText : public WorldText {
  public:
   using WorldText::WorldText;
 
-  void SetColor(Color tint) override { color = tint.WithAlpha(Clamp01(tint.a / kBonusFadeShare)); }
+  void SetColor(Color tint) override { color = tint.WithAlpha(InverseLerp(kBonusGoneBelow, kBonusSolidAbove, tint.a)); }
 };
 
 Particles& BallBurst() {
