@@ -41,33 +41,36 @@ std::vector<Vec2> Star(int points, float outer, float inner) {
   return outline;
 }
 
+Mesh TurfTop() { return MeshBuilder().Plane(Vec2(1)).Build(); }
+
 Mesh Turf() {
   MeshBuilder turf;
-  return Squared(turf, {{0.5f, -kTurfDepth}, {0.5f, -0.04f}, {0.46f, 0}, {0, 0}}).Build();
+  return Squared(turf, {{0.5f, -kTurfDepth}, {0.5f, 0}}).At(Vec3(0)).Append(TurfTop()).Build();
 }
 
-MeshBuilder Soil() {
+Mesh Soil() {
   MeshBuilder soil;
-  Squared(soil, {{0.48f, -kSoilDepth}, {0.48f, -kTurfDepth}});
-  return soil.Shade([](Vec3 point) { return Lerp(kSoil, kDeepSoil, InverseLerp(-kTurfDepth, -kSoilDepth, point.y)); });
+  Squared(soil, {{0.5f, -kSoilDepth}, {0.5f, -kTurfDepth}});
+  return soil.Shade([](Vec3 point) { return Lerp(kSoil, kDeepSoil, InverseLerp(-kTurfDepth, -kSoilDepth, point.y)); })
+      .Build();
 }
 
-Mesh SoilWithFlowers(Color petals) {
-  MeshBuilder soil = Soil();
+Mesh Flowers(Color petals) {
+  MeshBuilder flowers;
   for (const Vec2 place : {Vec2(-0.22f, 0.18f), Vec2(0.2f, -0.22f)}) {
-    soil.Tint(petals).At(Flat(place, 0.01f)).Plane({0.17f, 0.06f}).Plane({0.06f, 0.17f});
-    soil.Tint(kGold).At(Flat(place, 0.02f)).Plane(Vec2(0.06f));
+    flowers.Tint(petals).At(Flat(place, 0.01f)).Plane({0.17f, 0.06f}).Plane({0.06f, 0.17f});
+    flowers.Tint(kGold).At(Flat(place, 0.02f)).Plane(Vec2(0.06f));
   }
-  return soil.Build();
+  return flowers.Build();
 }
 
-Mesh SoilWithTuft() {
-  MeshBuilder soil = Soil();
-  soil.Sides(3).Tint(kLeaf.Lighter(0.15f));
+Mesh Tuft() {
+  MeshBuilder tuft;
+  tuft.Sides(3).Tint(kLeaf.Lighter(0.15f));
   for (const float lean : {-1.f, 0.f, 1.f}) {
-    soil.At({0.15f + 0.05f * lean, 0.07f, 0.2f - 0.05f * lean}, {0, 45, -22 * lean}).Cone(0.04f, 0, 0.17f);
+    tuft.At({0.15f + 0.05f * lean, 0.07f, 0.2f - 0.05f * lean}, {0, 45, -22 * lean}).Cone(0.04f, 0, 0.17f);
   }
-  return soil.Build();
+  return tuft.Build();
 }
 
 Mesh Tree() {
@@ -181,7 +184,9 @@ Mesh Islet() {
 const Meshes& AllMeshes() {
   static const Meshes meshes{
       .turf = Turf(),
-      .soils = {Soil().Build(), SoilWithFlowers(kWhite), SoilWithFlowers(Color::Hex(0xFFC2DA)), SoilWithTuft()},
+      .turfTop = TurfTop(),
+      .soil = Soil(),
+      .plants = {Flowers(kWhite), Flowers(Color::Hex(0xFFC2DA)), Tuft()},
       .obstacles = {Tree(), Boulder(), Crate()},
       .movingTrap = MovingTrap(),
       .thornTrap = ThornTrap(),

@@ -8,8 +8,10 @@ namespace GrandTumble::layout {
 
 // Everything on the board. Tiles and traps hang from their origin, and obstacles stand on it.
 struct Meshes {
-  engine::Mesh turf;                  // white, to take the meadow's colour
-  std::array<engine::Mesh, 4> soils;  // under the turf: plain, then with things growing through it
+  engine::Mesh turf;     // white, to take the meadow's colour
+  engine::Mesh turfTop;  // without the sides
+  engine::Mesh soil;
+  std::array<engine::Mesh, 3> plants;
   std::array<engine::Mesh, 3> obstacles;
   engine::Mesh movingTrap, thornTrap, thorns, iceTrap, fireTrap, iceBlock;
   engine::Mesh coin, floorCleaner, invincibility;

@@ -37,7 +37,7 @@ Character& Showcase(Object& object, const CharacterTemplate& original) {
   Object& tile = stand.NewChild("Tile");
   tile.SetLocalScale({kTileScale, 0.8f, kTileScale});
   tile.Add<Model>(AllMeshes().turf, Material{.color = tuning::kMeadows.front().LightColor});
-  tile.Add<Model>(AllMeshes().soils.front());
+  tile.Add<Model>(AllMeshes().soil);
 
   Object& creature = stand.NewChild("Creature", kUp * (kCreatureScale * kBodySize / 2));
   creature.SetLocalScale(kCreatureScale);

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "games/grandtumble/board/pooled.h"
 #include "games/grandtumble/board/trap_controller.h"
+#include "games/grandtumble/layout/cliffs.h"
 #include "games/grandtumble/layout/effects.h"
 #include "games/grandtumble/layout/meshes.h"
 #include "games/grandtumble/layout/tuning.h"
@@ -23,7 +24,7 @@ constexpr shape3d::Box kBlock{.size = {1, 0.6f, 1}, .center = {0, -0.3f, 0}};
 constexpr shape3d::Box kObstacle{.size = {0.7f, 0.8f, 0.7f}, .center = {0, 0.42f, 0}};
 constexpr shape3d::Box kThorns{.size = {0.6f, 0.7f, 0.6f}, .center = {0, -0.15f, 0}};
 constexpr float kPickupRadius = 0.3f;
-constexpr float kPlantedShare = 0.3f;
+constexpr float kPlantedShare = 0.22f;
 constexpr Material kShining{.emission = Color::Hex(0x332A14)};
 
 // Throws sparkles when the character takes its coin.
@@ -40,10 +41,9 @@ void Tile(Object& tile, const char* tileTag, const SharedMaterial& turf) {
   tile.tag = tileTag;
   tile.Add<Model>(AllMeshes().turf, turf);
   tile.Add<Collider3D>(kBlock);
+  tile.NewChild("Soil").Add<Model>(AllMeshes().soil);
   Dice dice(tile.Id());
-  const auto& soils = AllMeshes().soils;
-  const int kind = dice.Chance(kPlantedShare) ? dice.Int(1, static_cast<int>(soils.size())) : 0;
-  tile.NewChild("Soil").Add<Model>(soils[kind]);
+  if (dice.Chance(kPlantedShare)) tile.NewChild("Plant").Add<Model>(dice.Pick(AllMeshes().plants));
 }
 
 Board::Prefab GroundPack(int tiles, const char* tileTag, SharedMaterial turf) {
@@ -147,6 +147,8 @@ void FurnishBoard(GameManager& game) {
   game.lightGroundPackPrefab = GroundPack(kLightRowTiles, tag::kLightGround, game.originalLightGroundMat);
   game.firstDarkGroundPack = Spawn(game.darkGroundPackPrefab, {.position = kFirstDarkRow});
   game.firstLightGroundPack = Spawn(game.lightGroundPackPrefab, {.position = kFirstLightRow});
+
+  game.Owner().Add<Cliffs>();
 
   for (const Mesh& mesh : AllMeshes().obstacles) game.obstacles.push_back(Obstacle(mesh));
   game.traps = {ThornTrap, FireTrap, IceTrap, MovingTrap};
