@@ -123,7 +123,7 @@ void LevelManager::CheckAndGameOver() {
 
 void LevelManager::OverTheGame() {
   if (state_ != State::Playing) return;
-  PlayClipIfCan(_winClip);
+  PlayClipIfCan(_winClip, kEffectVolume);
   state_ = State::Over;
   ResourceManager::CompleteLevel(GameMode(), Level().no);
   LevelCompleted();

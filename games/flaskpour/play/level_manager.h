@@ -49,7 +49,7 @@ class LevelManager : public engine::Component {
   engine::Handle<Holder> LiftedHolder() const;
   void Pour(Holder& from, Holder& to);
   void OverTheGame();
-  static void PlayClipIfCan(const engine::Sound& clip) { Holder::PlayClipIfCan(clip); }
+  static void PlayClipIfCan(const engine::Sound& clip, float volume) { Holder::PlayClipIfCan(clip, volume); }
 
   LoadGameData played_;
   std::vector<engine::Handle<Holder>> _holders;
