@@ -26,6 +26,7 @@ class SpriteScroller : public engine::Component {
  public:
   float scrollSpeed = 0;
   float maxScrollLength = -28;
+  engine::Vec2 offset{0};  // takes no part in the slide
 
  private:
   void OnWake() override { initialPosition = Owner().Position2D(); }

@@ -75,11 +75,15 @@ class SteeringSignal : public Component {
     constexpr float kDeadZone = 0.03f;
     const float x = Owner().Position().x;
     drift_ = Mix(drift_, x - std::exchange(lastX_, x), 0.3f);
-    Get<Player>()->OnMove({std::abs(drift_) < kDeadZone ? 0 : std::copysign(1.f, drift_), 0});
+    const float side = std::abs(drift_) < kDeadZone ? 0 : std::copysign(1.f, drift_);
+    // A turn passes through level flight, which alone ends the bank before it.
+    side_ = side == -side_ ? 0 : side;
+    Get<Player>()->OnMove({side_, 0});
   }
 
   float lastX_ = 0;
   float drift_ = 0;
+  float side_ = 0;
 };
 
 void Banking(Object& ship, Object& hull) {

@@ -34,8 +34,6 @@ void Sounds() {
   audio.pickupSFX = load("pickup");
   audio.boostSFX = load("boost");
   audio.weaponsTierUpgradeSFX = load("tier");
-  audio.enemyDestroyedVolume = audio.onHitVolume = 0.5f;
-  audio.pickupSFXVolume = audio.weaponsTierUpgradeSFXVolume = 0.8f;
   hub::LinkMusicSwitch(IsSoundOn);
 }
 
@@ -64,8 +62,6 @@ void PowerUps() {
   spawner.fireRatePickupPrefab = PickupTemplate("FR", "rate");
   spawner.boostPickupPrefab = PickupTemplate("BOOST", "boost", tuning::kBoostSeconds);
   spawner.weaponsUpgradePickupPrefab = PickupTemplate("WU", "weapons");
-  spawner.hpPickupSpeed = spawner.shieldPickupSpeed = tuning::kPickupSpeed;
-  spawner.boostPickupSpeed = spawner.weaponsUpgradePickupSpeed = tuning::kPickupSpeed;
 }
 
 }  // namespace

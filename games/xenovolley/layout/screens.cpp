@@ -88,6 +88,7 @@ void PlayScreens(Health& ship, LevelManager& levels) {
   Object& canvas = NewCanvas("UIDisplay").Owner();
   UIDisplay& display = canvas.Add<UIDisplay>();
   display._health = ship;
+  display.playerShooter = ship.Get<Shooter>();
   display.boostPickup = tuning::kBoostSeconds;
   display.shieldPickup = tuning::kShieldSeconds;
   display.header = Header(canvas, display, ship);

@@ -74,9 +74,7 @@ Rect Space() {
   camera.halfHeight = tuning::kHalfWidth * screen::kLeastHeight / screen::kWidth;
   camera.keepsWidth = true;
   camera.sky = kDeep;
-  CameraShake& shake = view.Add<CameraShake>();
-  shake.shakeDuration = 0.3f;
-  shake.shakeMagnitude = 0.14f;
+  view.Add<CameraShake>();
 
   FarStars(center);
   Planets();

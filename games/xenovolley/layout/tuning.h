@@ -13,7 +13,7 @@ inline constexpr float kHalfWidth = 4.8f;
 inline constexpr float kViewTop = 9.2f;
 
 inline constexpr float kShipAboveBottom = 3.6f;
-inline constexpr int kShipHealth = 100;
+inline constexpr int kShipHealth = 50;
 inline constexpr float kShipRadius = 0.38f;
 inline constexpr float kShotSpeed = 14;
 inline constexpr int kUpgradesPerTier = 2;
@@ -26,8 +26,6 @@ inline constexpr int kFinalStep = 4;
 inline constexpr float kHealAmount = 20;
 inline constexpr float kBoostSeconds = 5;
 inline constexpr float kShieldSeconds = 8;
-// Slow enough to be seen and reached.
-inline constexpr int kPickupSpeed = 5;
 
 struct Enemy {
   std::string_view name;

@@ -9,42 +9,46 @@ namespace XenoVolley {
 
 using namespace engine;
 
+void Pickup::OnWake() {
+  _uiDisplay = UIDisplay::instnace;
+  _audioPlayer = AudioPlayer::instance;
+}
+
 void Pickup::OnTriggerBegin(Collider& other) {
   if (!other.HasTag(kPlayerTag) || other.Owner().IsDoomed()) return;
   const char* announcement = Apply(other.Owner());
   if (!announcement) return;
-  UIDisplay::instnace->DisplayText(announcement);
+  _uiDisplay->DisplayText(announcement);
   taken();
   Owner().Destroy();
 }
 
 const char* Pickup::Apply(Object& ship) const {
-  AudioPlayer& audio = *AudioPlayer::instance;
   if (type == "HP") {
     ship.Get<Health>()->Heal(FloorToInt(value));
-    audio.PlayPickupSFX();
+    _audioPlayer->PlayPickupSFX();
     return "HP UP!";
   }
   if (type == "FR") {
     ship.Get<Shooter>()->IncreaseFiringRate();
-    audio.PlayPickupSFX();
+    _audioPlayer->PlayPickupSFX();
     return "FIRE RATE UP!";
   }
   if (type == "WU") {
     ship.Get<Shooter>()->IncreaseWeaponsUpgrade();
-    audio.PlayPickupSFX();
+    _audioPlayer->PlayPickupSFX();
     return "WEAPONS UP!";
   }
   if (type == "BOOST") {
     ship.Get<Shooter>()->ActivateBoost(value);
-    UIDisplay::instnace->DisplayBoost();
-    audio.PlayBoostSFX();
+    _uiDisplay->DisplayBoost();
+    _audioPlayer->PlayBoostSFX();
     return "BOOST ACTIVATED";
   }
   if (type == "SHIELD") {
     ship.Get<Health>()->ActivateShield(value);
-    UIDisplay::instnace->DisplayShield();
-    audio.PlayOnForceFieldHitSFX();
+    _uiDisplay->DisplayShield();
+    _audioPlayer->PlayOnForceFieldHitSFX();
     return "SHIELD ACTIVATED";
   }
   return nullptr;

@@ -6,6 +6,9 @@
 
 namespace XenoVolley {
 
+class AudioPlayer;
+class UIDisplay;
+
 // A power-up, which the ship takes by touching it.
 class Pickup : public engine::Component {
  public:
@@ -16,9 +19,13 @@ class Pickup : public engine::Component {
   float GetValue() const { return value; }
 
  private:
+  void OnWake() override;
   void OnTriggerBegin(engine::Collider& other) override;
   // Returns the announcement, or nothing for an unknown type.
   const char* Apply(engine::Object& ship) const;
+
+  engine::Handle<UIDisplay> _uiDisplay;
+  engine::Handle<AudioPlayer> _audioPlayer;
 };
 
 }  // namespace XenoVolley

@@ -1,7 +1,6 @@
 #include "games/xenovolley/screens/ui_display.h"
 
 #include "engine/scene/scenes.h"
-#include "games/xenovolley/score_keeper.h"
 #include "hub/core/registry/save_load_system.h"
 #include "hub/services/ads/ad_manager.h"
 
@@ -12,11 +11,12 @@ using namespace engine;
 void UIDisplay::OnWake() {
   if (instnace) return DestroyComponent();
   instnace = this;
+  _scoreKeeper = ScoreKeeper::instance;
   _animator = announcementText->Get<Animator>();
 }
 
 void UIDisplay::OnFrame() {
-  scoreText->text = std::to_string(ScoreKeeper::instance->GetPlayerScore());
+  scoreText->text = std::to_string(_scoreKeeper->GetPlayerScore());
   healthCounterText->text = std::to_string(_health ? _health->GetHealth() : 0);
 }
 
@@ -46,6 +46,6 @@ void UIDisplay::restartGame() {
   hub::AdManager::instance->HideBanner();
 }
 
-void UIGameOver::OnStart() { scoreText->text = fmt::format("{:09}", ScoreKeeper::instance->GetPlayerScore()); }
+void UIGameOver::OnStart() { scoreText->text = fmt::format("{:09}", _scoreKeeper->GetPlayerScore()); }
 
 }  // namespace XenoVolley

@@ -4,7 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
+#include "games/xenovolley/score_keeper.h"
 #include "games/xenovolley/ships/health.h"
+#include "games/xenovolley/ships/shooter.h"
 
 namespace XenoVolley {
 
@@ -21,6 +23,7 @@ class UIDisplay : public engine::Component {
   engine::Handle<engine::Object> gameOverPanel;
   engine::Handle<engine::Text> highScore;  // holds its label until the run ends
   engine::Handle<Health> _health;          // the ship's
+  engine::Handle<Shooter> playerShooter;
 
   // The seconds that these two power-ups last, and what is left of them.
   float boostPickup = 0;
@@ -43,6 +46,7 @@ class UIDisplay : public engine::Component {
   static engine::Routine Countdown(float* remaining, float from);
 
   engine::Handle<engine::Animator> _animator;
+  engine::Handle<ScoreKeeper> _scoreKeeper;
 };
 
 // Writes the final score on the panel when that is first shown.
@@ -51,7 +55,10 @@ class UIGameOver : public engine::Component {
   engine::Handle<engine::Text> scoreText;
 
  private:
+  void OnWake() override { _scoreKeeper = ScoreKeeper::instance; }
   void OnStart() override;
+
+  engine::Handle<ScoreKeeper> _scoreKeeper;
 };
 
 }  // namespace XenoVolley

@@ -1,6 +1,5 @@
 #include "games/xenovolley/ships/health.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "games/xenovolley/audio_player.h"
 #include "games/xenovolley/level_manager.h"
@@ -23,15 +22,22 @@ Routine Shield::Hold(float duration) {
   Owner().SetActive(false);
 }
 
+void Health::OnWake() {
+  _cameraShake = Find<CameraShake>();
+  _audioPlayer = AudioPlayer::instance;
+  _scoreKeeper = ScoreKeeper::instance;
+  _levelManager = Find<LevelManager>();
+}
+
 void Health::OnTriggerBegin(Collider& other) {
   const Handle<DamageDealer> dealer = other.Get<DamageDealer>();
   if (!dealer || other.Owner().layer == Owner().layer || health == 0) return;
-  if (shield && shield->isActive()) return AudioPlayer::instance->PlayOnForceFieldHitSFX();
+  if (shield && shield->isActive()) return _audioPlayer->PlayOnForceFieldHitSFX();
 
   TakeDamage(dealer->GetDamage());
   PlayHitEffect();
-  AudioPlayer::instance->PlayOnHitSFX();
-  if (applyCameraShake) Camera::Main()->Get<CameraShake>()->Play();
+  _audioPlayer->PlayOnHitSFX();
+  if (applyCameraShake) _cameraShake->Play();
   dealer->Hit();
 }
 
@@ -45,11 +51,11 @@ void Health::TakeDamage(int damage) {
 
 void Health::Die() {
   if (Owner().tag == kEnemyTag) {
-    AudioPlayer::instance->PlayEnemyDestroySFX();
-    ScoreKeeper::instance->ModifyScore(points);
+    _audioPlayer->PlayEnemyDestroySFX();
+    _scoreKeeper->ModifyScore(points);
   } else {
-    AudioPlayer::instance->PlayPlayerDestroySFX();
-    Find<LevelManager>()->LoadGameOver();
+    _audioPlayer->PlayPlayerDestroySFX();
+    _levelManager->LoadGameOver();
   }
   died();
   Owner().Destroy();

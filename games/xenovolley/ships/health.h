@@ -6,6 +6,11 @@
 
 namespace XenoVolley {
 
+class AudioPlayer;
+class CameraShake;
+class LevelManager;
+class ScoreKeeper;
+
 inline constexpr char kEnemyTag[] = "Enemy";
 inline constexpr char kPlayerTag[] = "Player";
 
@@ -50,9 +55,15 @@ class Health : public engine::Component {
   int GetMaxHealth() const { return maxHealth; }
 
  private:
+  void OnWake() override;
   void OnTriggerBegin(engine::Collider& other) override;
   void PlayHitEffect() const;
   void Die();
+
+  engine::Handle<CameraShake> _cameraShake;
+  engine::Handle<AudioPlayer> _audioPlayer;
+  engine::Handle<ScoreKeeper> _scoreKeeper;
+  engine::Handle<LevelManager> _levelManager;
 };
 
 }  // namespace XenoVolley

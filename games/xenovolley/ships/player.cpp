@@ -6,6 +6,11 @@ namespace XenoVolley {
 
 using namespace engine;
 
+void Player::OnWake() {
+  _animator = Get<Animator>();
+  shooter = Get<Shooter>();
+}
+
 void Player::OnFrame() {
   Vec2 position = Owner().Position2D();
   if (!input::Touches().empty()) {
@@ -19,8 +24,14 @@ void Player::OnFrame() {
 
 void Player::OnMove(Vec2 value) {
   inputDirection = value;
-  _animator->SetFlag(MovingLeft, inputDirection == Vec2(-1, 0));
-  _animator->SetFlag(MovingRight, inputDirection == Vec2(1, 0));
+  if (inputDirection == Vec2(-1, 0)) {
+    _animator->SetFlag(MovingLeft, true);
+  } else if (inputDirection == Vec2(1, 0)) {
+    _animator->SetFlag(MovingRight, true);
+  } else {
+    _animator->SetFlag(MovingLeft, false);
+    _animator->SetFlag(MovingRight, false);
+  }
 }
 
 }  // namespace XenoVolley

@@ -11,6 +11,8 @@ namespace XenoVolley {
 
 using namespace engine;
 
+void Shooter::OnWake() { _audioPlayer = AudioPlayer::instance; }
+
 void Shooter::OnFrame() {
   if (!isFiring) {
     firingCoroutine.Stop();
@@ -25,9 +27,9 @@ Routine Shooter::FireContinuously() {
     const int tier = boostActive ? 0 : weaponsTier;
     for (const Gun& gun : Guns()) Fire(boostActive ? boostProjectilePrefab : projectilePrefab, gun);
     if (useAi) {
-      AudioPlayer::instance->PlayEnemyShootingFX();
+      _audioPlayer->PlayEnemyShootingFX();
     } else {
-      AudioPlayer::instance->PlayShootingFX();
+      _audioPlayer->PlayShootingFX();
     }
     const float interval = useAi ? GetRandomFiringRate() : firingSpeed;
     co_await Seconds(interval);
@@ -65,10 +67,11 @@ float Shooter::GetRandomFiringRate() const {
 // During a boost the rate is at its limit already, so only the projectiles gain.
 void Shooter::IncreaseFiringRate() {
   firingSpeed = std::max(firingSpeed - firingSpeedIncrement, fastestFiringSpeed);
+  if (!boostActive) temporaryFireRate = firingSpeed;
   projectileSpeed = std::min(projectileSpeed + projectileSpeedIncrement, fastestProjectileSpeed);
   if (!ShouldStopFireRatePickup()) return;
   Find<PickupSpawner>()->StopFireRateSpawn();
-  AudioPlayer::instance->PlayWeaponsTierUpgradeSFX();
+  _audioPlayer->PlayWeaponsTierUpgradeSFX();
 }
 
 bool Shooter::ShouldStopFireRatePickup() const {
@@ -88,7 +91,7 @@ void Shooter::UpgradeWeaponsAndResetTier() {
   UIDisplay::instnace->DisplayText("WEAPONS UPGRADED");
   currentUpgradeProgress = 0;
   upgradesRequiredPerTier += upgradeScaling;
-  AudioPlayer::instance->PlayWeaponsTierUpgradeSFX();
+  _audioPlayer->PlayWeaponsTierUpgradeSFX();
   UpgradeWeaponsTier();
 }
 

@@ -7,6 +7,8 @@
 
 namespace XenoVolley {
 
+class AudioPlayer;
+
 // Fires volleys by itself. The player's grows with power-ups; an enemy's fires single shots at uneven intervals.
 class Shooter : public engine::Component {
  public:
@@ -61,6 +63,7 @@ class Shooter : public engine::Component {
     float angle;
   };
 
+  void OnWake() override;
   void OnStart() override { isFiring = true; }
   void OnFrame() override;
   engine::Routine FireContinuously();
@@ -70,6 +73,7 @@ class Shooter : public engine::Component {
 
   float temporaryFireRate = 0;  // to go back to after a boost
   int currentUpgradeProgress = 0;
+  engine::Handle<AudioPlayer> _audioPlayer;
   engine::RoutineHandle firingCoroutine;
   engine::RoutineHandle boost_;
 };

@@ -9,6 +9,7 @@ namespace XenoVolley {
 using namespace engine;
 
 void EnemySpawner::OnStart() {
+  _uiDisplay = UIDisplay::instnace;
   StartRoutine(RandomWaveSpawner());
   StartRoutine(BossSpawner());
   StartRoutine(ScaleDifficulty());
@@ -54,14 +55,14 @@ void EnemySpawner::RaiseDifficulty() {
   if (timeBetweenWaves < static_cast<float>(maxTimeBetweenWaves)) ++timeBetweenWaves;
   if (timeBetweenBossSpawns > minimumTimeBetweenBossSpawns) timeBetweenBossSpawns -= bossSpawnIncrement;
   ++difficultyCounter;
-  UIDisplay::instnace->DisplayText("DIFFICULTY UP");
+  _uiDisplay->DisplayText("DIFFICULTY UP");
   StartRoutine(RandomWaveSpawner());
 
   if (difficultyCounter == spawnExtraBossesAtWaveCount) {
     StartRoutine(BossSpawner());
     AudioPlayer::instance->DisableLaserSounds();
     log::Info("Spawning extra boss");
-    UIDisplay::instnace->DisplayText("UFO OVERFLOW");
+    _uiDisplay->DisplayText("UFO OVERFLOW");
   }
   if (difficultyCounter >= upgradeEnemiesAtWaveCount && enemyLevel <= 0) UpgradeEnemies(1, "MASSIVE ATTACK");
   if (difficultyCounter >= finalEnemiesAtWaveCount) UpgradeEnemies(2, "SUDDEN DEATH");
@@ -69,7 +70,7 @@ void EnemySpawner::RaiseDifficulty() {
 
 void EnemySpawner::UpgradeEnemies(int level, const char* announcement) {
   log::Info("Enemies upgraded");
-  UIDisplay::instnace->DisplayText(announcement);
+  _uiDisplay->DisplayText(announcement);
   enemyLevel = level;
 }
 

@@ -5,6 +5,8 @@
 
 namespace XenoVolley {
 
+class UIDisplay;
+
 // Sends waves and bosses, and at each step of difficulty starts one more stream of waves.
 class EnemySpawner : public engine::Component {
  public:
@@ -37,6 +39,8 @@ class EnemySpawner : public engine::Component {
   void RaiseDifficulty();
   void UpgradeEnemies(int level, const char* announcement);
   void Launch(const engine::Template<>& enemy, const Wave& wave);
+
+  engine::Handle<UIDisplay> _uiDisplay;
 };
 
 }  // namespace XenoVolley

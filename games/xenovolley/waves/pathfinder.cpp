@@ -1,8 +1,13 @@
 #include "games/xenovolley/waves/pathfinder.h"
 
+#include "engine/scene/find.h"
+#include "games/xenovolley/waves/enemy_spawner.h"
+
 namespace XenoVolley {
 
 using namespace engine;
+
+void Pathfinder::OnWake() { enemySpawner = Find<EnemySpawner>(); }
 
 void Pathfinder::OnStart() {
   waypoints = waveConfig->GetWaypoints();

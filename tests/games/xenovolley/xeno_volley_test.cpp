@@ -105,11 +105,11 @@ TEST_F(Xeno, AShieldKeepsARamOffAndHealingStopsAtFull) {
   };
   ClearTheSky();
   ram();
-  EXPECT_EQ(hull->GetHealth(), 90);
+  EXPECT_EQ(hull->GetHealth(), 40);
   Take("HP", 20);
   Take("SHIELD", 1);
   ram();
-  EXPECT_EQ(hull->GetHealth(), 100);
+  EXPECT_EQ(hull->GetHealth(), 50);
   player.Wait(1.1f);
   EXPECT_FALSE(hull->shield->isActive());
 }
