@@ -41,10 +41,9 @@ void OpponentUnitController::OnContactBegin(const Contact& contact) {
 }
 
 void playerColliderManager::OnContactBegin(const Contact& contact) {
-  Speaker& speaker = *Get<Speaker>();
-  if (contact.other.HasTag("Opponent") || contact.other.HasTag("Player")) PlayIfIdle(speaker, unitsGeneralHit);
-  if (contact.other.HasTag("ball")) PlayIfIdle(speaker, unitsBallHit);
-  if (contact.other.HasTag("Border")) PlayIfIdle(speaker, unitsBorderHit);
+  if (contact.other.HasTag("Opponent") || contact.other.HasTag("Player")) PlaySfx(unitsGeneralHit);
+  if (contact.other.HasTag("ball")) PlaySfx(unitsBallHit);
+  if (contact.other.HasTag("Border")) PlaySfx(unitsBorderHit);
 }
 
 void BallManager::OnWake() { gameController = FindTagged("GameController"); }

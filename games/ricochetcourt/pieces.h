@@ -41,6 +41,8 @@ class playerColliderManager : public engine::Component {
  public:
   engine::Sound unitsBallHit, unitsGeneralHit, unitsBorderHit;
 
+  void PlaySfx(const engine::Sound& clip) const { PlayIfIdle(*Get<engine::Speaker>(), clip); }
+
  private:
   void OnContactBegin(const engine::Contact& contact) override;
 };

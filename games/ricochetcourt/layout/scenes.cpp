@@ -23,7 +23,7 @@ namespace {
 
 // The camera is rolled a quarter turn: the world's +x is the screen's up.
 constexpr Vec3 kUpright{0, 0, -90};
-constexpr Vec3 kCameraPlace{2.6f, 0, -10};
+constexpr Vec3 kCameraPlace{3, 0, -10};
 constexpr float kViewHalfHeight = 19.5f;
 constexpr Vec2 kStadiumSize{23, 54};
 constexpr Vec2 kHalfPitch{14, 7.5f};
@@ -36,7 +36,7 @@ constexpr float kPressRadius = 1.5f;
 constexpr float kBallRadius = 0.6f;
 constexpr float kPickupRadius = 0.7f;
 constexpr float kBounce = 0.8f;
-constexpr Vec3 kSharePlace{-12.5f, -9.4f, -3};  // above the side wall, which would take its taps
+constexpr Vec3 kSharePlace{-12.5f, -9, -3};  // above the side wall, which would take its taps
 constexpr Vec2 kBannerSize{26, 5};
 
 enum Order { kGround, kMarks, kPieces, kBanner, kBannerText };
@@ -197,8 +197,8 @@ void AimingAids() {
 void ShareButton() {
   Object& object = NewObject("Button-Share", kSharePlace);
   object.Add<Collider3D>(shape3d::Sphere{kPressRadius}).isTrigger = true;
-  Show(Upright(object), {.color = kWhite, .cornerRadius = 0.6f, .lip = 0.2f}, Vec2(2.2f), kMarks);
-  Show(Upright(object), {.art = Art::Load(icon::kShare), .color = kInk}, Vec2(1.3f), kPieces);
+  Show(Upright(object), {.color = kWhite, .cornerRadius = 0.6f, .lip = 0.2f}, Vec2(1.9f), kMarks);
+  Show(Upright(object), {.art = Art::Load(icon::kShare), .color = kInk}, Vec2(1.15f), kPieces);
   object.Add<Speaker>();
   object.Add<SharingSystem>().cameraSfx = Clip("shutter");
 }

@@ -19,6 +19,7 @@ constexpr Tone kBrand{Color::Hex(0x1C6B2E), kWhite};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kHudLine = -kHeaderHeight - 100;
+constexpr float kTitleScale = 0.74f;  // keeps the title between the touchlines
 
 // The manager plays the taps.
 Theme GameTheme() { return {.brand = kBrand, .action = kGoldTone, .click = {.sound = ""}}; }
@@ -39,7 +40,8 @@ Button& IconButton(Object& parent, std::string name, Vec2 point, Vec2 offset, st
 
 void StartMenu(Object& screen, GlobalGameManager& game) {
   game.LogoHolderUI = Sheet(screen, "LogoHolder", "MoveLogoOut", 0, 1600);
-  kits::GameTitle(PlayArea(*game.LogoHolderUI), Tr("RICOCHETCOURT"), GameTheme(), 260);
+  Object& midfield = NewBox(*game.LogoHolderUI, "Midfield", Place::Centered({1080, 800}));
+  kits::GameTitle(midfield, Tr("RICOCHETCOURT"), GameTheme(), 0).Owner().SetLocalScale(kTitleScale);
   NewImage(*game.LogoHolderUI, "Blue", Place::Centered({300, 300}, {-120, 30}), {.art = OwnArt("disc_blue")});
   NewImage(*game.LogoHolderUI, "Red", Place::Centered({240, 240}, {140, 110}), {.art = OwnArt("disc_red")});
 
@@ -64,7 +66,7 @@ void Hud(Object& screen, GlobalGameManager& game, PauseManager& pause) {
   game.healthBarUI = NewImage(hud, "Lives", Place::At(anchor::kTopLeft, {190, kHudLine}, {280, 100}),
                               {.art = game.availableHealthIcons.back()});
   game.healthBarUI->Owner().tag = "healthBarUI";
-  Object& board = Pill(hud, "Board", Place::At(anchor::kTop, {0, kHudLine + 38}, {220, 104}), kWhite).Owner();
+  Object& board = Pill(hud, "Board", Place::At(anchor::kTop, {0, kHudLine}, {220, 100}), kWhite).Owner();
   game.uiGameLevel = Title(board, "Goals", Place::Fill(), "0");
   IconButton(hud, "Pause", anchor::kTopRight, {-120, kHudLine}, icon::kPause)
       .clicked.Add(pause, &PauseManager::ClickOnPauseButton);
