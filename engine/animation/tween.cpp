@@ -219,9 +219,4 @@ void CancelTweens(Handle<Object> target) {
   }
 }
 
-bool IsTweening(Handle<Object> target) {
-  return std::ranges::any_of(SystemOf<Tweens>().running,
-                             [&](const auto& tween) { return tween->IsRunning() && tween->object == target; });
-}
-
 }  // namespace engine

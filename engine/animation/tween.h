@@ -62,6 +62,5 @@ Tween TweenValue(Component& owner, float from, float to, float seconds, std::fun
 
 // Those of the object and of its components.
 void CancelTweens(Handle<Object> target);
-bool IsTweening(Handle<Object> target);
 
 }  // namespace engine

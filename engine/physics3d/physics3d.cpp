@@ -76,9 +76,5 @@ std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, const Fil
   return physics::Overlap(TheSpace(), SolidFigure::Make(shape3d::Sphere{radius}).get(), center, filter);
 }
 
-std::vector<Handle<Collider>> OverlapBox(Vec3 center, Vec3 size, const Filter& filter) {
-  return physics::Overlap(TheSpace(), SolidFigure::Make(shape3d::Box{size}).get(), center, filter);
-}
-
 }  // namespace physics3d
 }  // namespace engine

@@ -104,7 +104,6 @@ Hit CastRay(const Ray& ray, float length = kFar, const Filter& filter = {});
 Hit CastSphere(const Ray& ray, float radius, float length = kFar, const Filter& filter = {});
 // In order of creation.
 std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, const Filter& filter = {});
-std::vector<Handle<Collider>> OverlapBox(Vec3 center, Vec3 size, const Filter& filter = {});
 
 }  // namespace physics3d
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 // A vector picture, rasterised for whatever size it appears at. Cheap to copy, and to load again.
+// The SVG may hold no text, filters, masks or <use>, and a gradient needs percentages or user-space units.
 class Art {
  public:
   Art() = default;

@@ -68,10 +68,9 @@ void Scheduler::ResumeAtFrameEnd() {
   ResumeWhere([](const Task& task) { return task.wait.kind == Wait::Kind::FrameEnd; });
 }
 
-void Scheduler::Schedule(Component& owner, float seconds, std::optional<float> interval, std::function<void()> call,
-                         std::string name) {
-  calls_.push_back(std::make_unique<Call>(
-      Call{owner, std::move(name), std::move(call), time::Now() + seconds, interval, time::FrameCount()}));
+void Scheduler::Schedule(Component& owner, float seconds, std::function<void()> call, std::string name) {
+  calls_.push_back(
+      std::make_unique<Call>(Call{owner, std::move(name), std::move(call), time::Now() + seconds, time::FrameCount()}));
 }
 
 void Scheduler::CancelCalls(const Component& owner, std::string_view name) {
@@ -86,11 +85,7 @@ void Scheduler::MakeDueCalls() {
     const Component* owner = call.owner.Get();
     if (!owner || !owner->IsRunning()) continue;
     if (call.scheduledIn == time::FrameCount() || time::Now() + kClockSlack < call.due) continue;
-    if (call.interval) {
-      call.due += *call.interval;
-    } else {
-      call.owner = nullptr;
-    }
+    call.owner = nullptr;
     Guarded(owner, call.call);
   }
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,7 @@ class Scheduler {
   // An empty name means all of the owner's.
   void StopRoutines(const Component& owner, std::string_view name);
 
-  void Schedule(Component& owner, float seconds, std::optional<float> interval, std::function<void()> call,
-                std::string name);
+  void Schedule(Component& owner, float seconds, std::function<void()> call, std::string name);
   void CancelCalls(const Component& owner, std::string_view name);
 
   void ResumeAfterStep();
@@ -50,7 +48,6 @@ class Scheduler {
     std::string name;
     std::function<void()> call;
     double due;
-    std::optional<float> interval;
     std::int64_t scheduledIn;
   };
 

@@ -37,11 +37,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::CallAfter(float seconds, std::function<void()> call, std::string name) {
-  Scheduler::Current().Schedule(*this, seconds, std::nullopt, std::move(call), std::move(name));
-}
-
-void Component::CallRepeatedly(float firstAfter, float interval, std::function<void()> call, std::string name) {
-  Scheduler::Current().Schedule(*this, firstAfter, interval, std::move(call), std::move(name));
+  Scheduler::Current().Schedule(*this, seconds, std::move(call), std::move(name));
 }
 
 void Component::CancelCalls(std::string_view name) { Scheduler::Current().CancelCalls(*this, name); }

@@ -51,7 +51,6 @@ class Component : public Tracked {
   void CallAfter(float seconds, void (Self::*method)(), std::string name = {}) {
     CallAfter(seconds, std::bind_front(method, static_cast<Self*>(this)), std::move(name));
   }
-  void CallRepeatedly(float firstAfter, float interval, std::function<void()> call, std::string name = {});
   // Those of that name, or all.
   void CancelCalls(std::string_view name = {});
 

@@ -96,14 +96,14 @@ TEST_F(Routines, DelayedCallsSurviveSwitchingOffButNotTheirOwner) {
   runner->CallAfter(0.1f, [&] { *count += 1; });
   runner->CallAfter(
       0.1f, [&] { *count += 100; }, "cancelled");
-  runner->CallRepeatedly(0.2f, 0.2f, [&] { *count += 10; });
+  runner->CallAfter(0.75f, [&] { *count += 10; });
   runner->CancelCalls("cancelled");
   runner->Owner().SetActive(false);
   RunFrames(30);
-  EXPECT_EQ(*count, 21);
+  EXPECT_EQ(*count, 1);
   runner->Owner().Destroy();
   RunFrames(30);
-  EXPECT_EQ(*count, 21);
+  EXPECT_EQ(*count, 1);
 }
 
 }  // namespace
