@@ -19,7 +19,8 @@ bool KeepForVisit(Self& manager, engine::Handle<Self>& instance) {
   return true;
 }
 
-// The waking rule of a manager that belongs to its scene: the newest takes over, and an older one's object goes at once.
+// The waking rule of a manager that belongs to its scene: the newest takes over, and an older one's object goes at
+// once.
 template <class Self>
 void TakeOver(Self& newcomer, engine::Handle<Self>& instance) {
   if (instance) instance->Owner().DestroyNow();

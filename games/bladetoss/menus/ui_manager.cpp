@@ -5,11 +5,11 @@
 #include "games/bladetoss/names.h"
 #include "games/bladetoss/run/game_manager.h"
 #include "games/bladetoss/run/state_manager.h"
-#include "kits/managers/game_singleton.h"
 #include "games/bladetoss/sound_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
 #include "games/bladetoss/store/daily_reward_manager.h"
 #include "hub/core/language/tr.h"
+#include "kits/managers/game_singleton.h"
 #include "kits/run/report.h"
 #include "kits/skins/ware.h"
 

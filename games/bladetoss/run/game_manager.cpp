@@ -6,8 +6,8 @@
 #include "games/bladetoss/menus/ui_manager.h"
 #include "games/bladetoss/pieces/dynamic_knife_controller.h"
 #include "games/bladetoss/run/state_manager.h"
-#include "kits/managers/game_singleton.h"
 #include "games/bladetoss/sound_manager.h"
+#include "kits/managers/game_singleton.h"
 
 namespace BladeToss {
 

@@ -3,11 +3,11 @@
 #include "engine/scene/scenes.h"
 #include "games/puddlehop/names.h"
 #include "games/puddlehop/run/score_manager.h"
-#include "kits/managers/game_singleton.h"
 #include "games/puddlehop/sound_manager.h"
 #include "games/puddlehop/store/coin_manager.h"
 #include "games/puddlehop/store/daily_reward_manager.h"
 #include "hub/core/panels/challenge_panel.h"
+#include "kits/managers/game_singleton.h"
 #include "kits/run/report.h"
 
 namespace PuddleHop {

@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "games/puddlehop/names.h"
 #include "games/puddlehop/run/score_manager.h"
-#include "kits/managers/game_singleton.h"
 #include "games/puddlehop/sound_manager.h"
 #include "games/puddlehop/store/character_manager.h"
+#include "kits/managers/game_singleton.h"
 
 namespace PuddleHop {
 
