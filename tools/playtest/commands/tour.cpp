@@ -1,3 +1,4 @@
+#include "hub/services/leaderboard/leaderboard_canvas.h"
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/commands/monkey.h"
 
@@ -6,6 +7,29 @@ namespace {
 
 constexpr float kSecondsInEachGame = 8;
 constexpr float kSecondsAtMenu = 3;
+
+bool IsWithin(const engine::Object& object, const engine::Object& ancestor) {
+  for (auto parent = object.Parent(); parent; parent = parent->Parent()) {
+    if (parent.Get() == &ancestor) return true;
+  }
+  return false;
+}
+
+// The board panel keeps the rows of the last board it showed until its next fetch, so their number follows whichever
+// game's board the monkey opened last. They are counted apart, and the rest must not grow.
+std::pair<std::size_t, std::size_t> CountObjects() {
+  const auto board = hub::Leaderboard::LeaderboardCanvas::Instance;
+  const auto rows = board ? board->leaderboardContent : nullptr;
+  std::size_t others = 0, boardRows = 0;
+  for (const auto& object : engine::AllObjects(engine::Search::All)) {
+    if (rows && IsWithin(*object, *rows)) {
+      ++boardRows;
+    } else {
+      ++others;
+    }
+  }
+  return {others, boardRows};
+}
 
 }  // namespace
 
@@ -20,8 +44,8 @@ bool RunTour(const Options& options, int rounds) {
     }
     player.Wait(kSecondsAtMenu);
     player.App().TakeCalls();
-    Print(
-        {{"round", round}, {"objects", engine::AllObjects(engine::Search::All).size()}, {"rssMb", MemoryMb("VmRSS")}});
+    const auto [objects, boardRows] = CountObjects();
+    Print({{"round", round}, {"objects", objects}, {"boardRowObjects", boardRows}, {"rssMb", MemoryMb("VmRSS")}});
   }
   return EndsWithCleanLog(player.App());
 }
