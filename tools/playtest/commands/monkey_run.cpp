@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/frame/time.h"
 #include "engine/scene/scenes.h"
 #include "hub/core/registry/save_load_system.h"
 #include "tools/playtest/commands/commands.h"
@@ -20,6 +21,7 @@ class Referee {
     const std::string& scene = engine::scenes::ActiveName();
     if (std::ranges::find(scenes_, scene) == scenes_.end()) scenes_.push_back(scene);
     CheckOtherBests();
+    CheckMenuTime();
     if (player_.App().Frames() % kFramesPerPoseCheck == 0) CheckPositions();
   }
 
@@ -32,6 +34,13 @@ class Referee {
       const int old = startingRegistry_.Find(before.GameName)->BestScore;
       const int now = hub::Registry().DataKeeper.Find(before.GameName)->BestScore;
       if (now != old) player_.Fail(fmt::format("the best score of {} went from {} to {}", before.GameName, old, now));
+    }
+  }
+
+  // Whatever screen a game was left from, the menu and the next game start with running time.
+  void CheckMenuTime() const {
+    if (player_.IsAtMenu() && engine::time::Scale() != 1) {
+      player_.Fail(fmt::format("the menu shows with the time scale at {}", engine::time::Scale()));
     }
   }
 

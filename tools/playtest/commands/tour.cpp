@@ -1,3 +1,4 @@
+#include "engine/frame/time.h"
 #include "hub/services/leaderboard/leaderboard_canvas.h"
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/commands/monkey.h"
@@ -36,18 +37,26 @@ std::pair<std::size_t, std::size_t> CountObjects() {
 bool RunTour(const Options& options, int rounds) {
   Player player(options);
   engine::Dice seeds(options.seed);
-  for (int round = 1; round <= rounds; ++round) {
-    for (const Bot& bot : Bots()) {
-      Monkey monkey(player, bot.game, seeds.Int(0, std::numeric_limits<int>::max()));
-      monkey.pressesBack = false;
-      monkey.Play(kSecondsInEachGame);
+  const bool finished = Attempt([&] {
+    for (int round = 1; round <= rounds; ++round) {
+      for (const Bot& bot : Bots()) {
+        Monkey monkey(player, bot.game, seeds.Int(0, std::numeric_limits<int>::max()));
+        monkey.pressesBack = false;
+        monkey.Play(kSecondsInEachGame);
+        // Whatever screen the game was left from, the next one starts with running time.
+        if (engine::time::Scale() != 1) {
+          player.Fail(
+              fmt::format("the menu after {} shows with the time scale at {}", bot.game, engine::time::Scale()));
+        }
+      }
+      player.Wait(kSecondsAtMenu);
+      player.App().TakeCalls();
+      const auto [objects, boardRows] = CountObjects();
+      Print({{"round", round}, {"objects", objects}, {"boardRowObjects", boardRows}, {"rssMb", MemoryMb("VmRSS")}});
     }
-    player.Wait(kSecondsAtMenu);
-    player.App().TakeCalls();
-    const auto [objects, boardRows] = CountObjects();
-    Print({{"round", round}, {"objects", objects}, {"boardRowObjects", boardRows}, {"rssMb", MemoryMb("VmRSS")}});
-  }
-  return EndsWithCleanLog(player.App());
+    return true;
+  });
+  return EndsWithCleanLog(player.App()) && finished;
 }
 
 }  // namespace playtest
