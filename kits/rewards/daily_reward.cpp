@@ -8,18 +8,26 @@ namespace kits {
 using namespace engine;
 
 namespace {
-std::optional<DateTime> StoredTime(std::string_view key) { return FromStoredForm(prefs::GetString(key)); }
+
+std::optional<DateTime> StoredTime(std::string_view key, TimeSpan wholeWait) {
+  const std::optional<DateTime> due = FromStoredForm(prefs::GetString(key));
+  if (!due || *due - LocalNow() > wholeWait) return std::nullopt;
+  return due;
+}
+
 }  // namespace
 
-DateTime LoadRewardTime(std::string_view key) { return StoredTime(key).value_or(LocalNow()); }
+DateTime LoadRewardTime(std::string_view key, TimeSpan wholeWait) {
+  return StoredTime(key, wholeWait).value_or(LocalNow());
+}
 
 void SaveRewardTime(std::string_view key, DateTime time) {
   prefs::SetString(key, ToStoredForm(time));
   prefs::Flush();
 }
 
-TimeSpan TimeUntilReward(std::string_view key) {
-  const std::optional<DateTime> due = StoredTime(key);
+TimeSpan TimeUntilReward(std::string_view key, TimeSpan wholeWait) {
+  const std::optional<DateTime> due = StoredTime(key, wholeWait);
   return due ? *due - LocalNow() : TimeSpan::zero();
 }
 
@@ -30,10 +38,12 @@ Countdown::Countdown(TimeSpan left) {
   seconds = static_cast<int>(clock.seconds().count());
 }
 
-void SharedDailyReward::ResetNextRewardTime() const {
+TimeSpan SharedDailyReward::Wait() const {
   using namespace std::chrono;
-  SaveNextRewardTime(LocalNow() + hours(rewardHours) + minutes(rewardMinutes) + seconds(rewardSeconds));
+  return hours(rewardHours) + minutes(rewardMinutes) + seconds(rewardSeconds);
 }
+
+void SharedDailyReward::ResetNextRewardTime() const { SaveNextRewardTime(LocalNow() + Wait()); }
 
 int SharedDailyReward::GetRandomReward() const { return RoundedGift(Random().Int(minRewardValue, maxRewardValue + 1)); }
 

@@ -8,12 +8,13 @@
 // A gift of coins that may be claimed again after a wait. The moment of the next one is kept under a preference key.
 namespace kits {
 
-// The present, if the entry is missing or unreadable: the first gift is ready at once.
-DateTime LoadRewardTime(std::string_view key);
+// The present, if the entry is missing or unreadable: the first gift is ready at once. So is a moment further off than
+// the whole wait, which no claim on this clock can have written: the clock was put back, or the entry was changed.
+DateTime LoadRewardTime(std::string_view key, TimeSpan wholeWait);
 // Also has the store written to disk.
 void SaveRewardTime(std::string_view key, DateTime time);
 // Zero or less once the gift is ready.
-TimeSpan TimeUntilReward(std::string_view key);
+TimeSpan TimeUntilReward(std::string_view key, TimeSpan wholeWait);
 
 // Gifts come in fives: 54 gives 50.
 constexpr int RoundedGift(int coins) { return coins / 5 * 5; }
@@ -39,10 +40,10 @@ class SharedDailyReward : public engine::Component {
   int maxRewardValue = 100;
 
   DateTime NextRewardTime() const { return GetNextRewardTime(); }
-  TimeSpan TimeUntilNextReward() const { return TimeUntilReward(NextRewardTimePPK); }
+  TimeSpan TimeUntilNextReward() const { return TimeUntilReward(NextRewardTimePPK, Wait()); }
   bool CanRewardNow() const { return TimeUntilNextReward() <= TimeSpan::zero(); }
 
-  DateTime GetNextRewardTime() const { return LoadRewardTime(NextRewardTimePPK); }
+  DateTime GetNextRewardTime() const { return LoadRewardTime(NextRewardTimePPK, Wait()); }
   void SaveNextRewardTime(DateTime time) const { SaveRewardTime(NextRewardTimePPK, time); }
   // Starts the wait.
   void ResetNextRewardTime() const;
@@ -50,6 +51,9 @@ class SharedDailyReward : public engine::Component {
 
   // What the gift's button reads: "Grap", or the time left, such as "5:3:9".
   std::string ButtonText() const;
+
+ private:
+  TimeSpan Wait() const;
 };
 
 }  // namespace kits

@@ -19,18 +19,18 @@ class DailyRewardController : public engine::Component {
   int minRewardValue = 20;
   int maxRewardValue = 50;
 
-  kits::DateTime NextRewardTime() const { return kits::LoadRewardTime(kNextRewardTimeKey); }
-  kits::TimeSpan TimeUntilReward() const { return kits::TimeUntilReward(kNextRewardTimeKey); }
+  kits::DateTime NextRewardTime() const { return kits::LoadRewardTime(kNextRewardTimeKey, Interval()); }
+  kits::TimeSpan TimeUntilReward() const { return kits::TimeUntilReward(kNextRewardTimeKey, Interval()); }
   bool CanRewardNow() const { return TimeUntilReward() <= kits::TimeSpan::zero(); }
   int GetRandomReward() const { return engine::Random().Int(minRewardValue, maxRewardValue + 1); }
 
-  void ResetNextRewardTime() const {
-    using namespace std::chrono;
-    const auto interval = hours(rewardIntervalHours) + minutes(rewardIntervalMinutes) + seconds(rewardIntervalSeconds);
-    StoreNextRewardTime(kits::LocalNow() + interval);
-  }
+  void ResetNextRewardTime() const { StoreNextRewardTime(kits::LocalNow() + Interval()); }
 
  private:
+  kits::TimeSpan Interval() const {
+    using namespace std::chrono;
+    return hours(rewardIntervalHours) + minutes(rewardIntervalMinutes) + seconds(rewardIntervalSeconds);
+  }
   void OnWake() override { kits::KeepForVisit(*this, Instance); }
   static void StoreNextRewardTime(kits::DateTime time) { kits::SaveRewardTime(kNextRewardTimeKey, time); }
 };

@@ -68,6 +68,17 @@ TEST(PuddleHopGift, AnUnreadableTimeCountsAsAbsent) {
   }
 }
 
+// No claim on this clock can have written such a moment: the clock was put back, or the entry was changed.
+TEST(PuddleHopGift, AMomentBeyondTheWholeWaitCountsAsAbsent) {
+  Visitor player;
+  const kits::DateTime now = kits::LocalNow();
+  const std::pair<kits::TimeSpan, bool> cases[] = {{5h, false}, {6h, false}, {6h + 1s, true}, {24h * 365, true}};
+  for (const auto& [ahead, ready] : cases) {
+    prefs::SetString(kRewardKey, kits::ToStoredForm(now + ahead));
+    EXPECT_EQ(DailyRewardManager::Instance->CanRewardNow(), ready) << (ahead / 1s) << " s ahead";
+  }
+}
+
 TEST(StoredDateTime, KeepsALocalTimeAsItsUtcInstant) {
   int offset = 2 * 3600;
   Engine engine({.wallClock = [&offset] { return WallTime{0, offset}; }});
