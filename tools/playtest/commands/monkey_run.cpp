@@ -65,24 +65,69 @@ int RunsEnded(const Driver& driver) {
          driver.CountCalls("analytics event \"total_");
 }
 
-}  // namespace
+// Thrown after the frame in which the bot ended a run.
+struct RunHasEnded {};
 
-bool RunMonkey(const Options& options, std::string_view game, float minutes) {
+// Random touches seldom finish a puzzle or lose a run that waits for its player, so the end screens of such games
+// would go unabused. The bot plays on fresh data until it has ended a run, and leaves the game on that screen.
+void PlayARunOut(Player& player, Referee& referee, const Bot& bot) {
+  player.afterFrame = [&] {
+    referee.AfterFrame();
+    if (RunsEnded(player.App()) > 0) throw RunHasEnded{};
+  };
+  try {
+    PlayToGoal(player, bot);
+  } catch (const RunHasEnded&) {
+  }
+  player.giveUpAt.reset();
+  player.afterFrame = [&referee] { referee.AfterFrame(); };
+}
+
+struct Tally {
+  std::int64_t frames = 0;
+  int runsEnded = 0;
+  std::vector<std::string> scenes;
+};
+
+bool Abuse(const Options& options, std::string_view game, float seconds, bool fromARunsEnd, Tally& tally) {
   Player player(options);
   Referee referee(player, game);
   player.afterFrame = [&referee] { referee.AfterFrame(); };
 
+  int botsRuns = 0;
   const bool survived = Attempt([&] {
-    Monkey(player, game, options.seed).Play(minutes * 60);
+    if (fromARunsEnd) {
+      PlayARunOut(player, referee, BotOf(game));
+      botsRuns = RunsEnded(player.App());
+    }
+    Monkey(player, game, options.seed).Play(seconds);
     return true;
   });
+  tally.frames += player.App().Frames();
+  tally.runsEnded += RunsEnded(player.App()) - botsRuns;
+  for (const std::string& scene : referee.Scenes()) {
+    if (std::ranges::find(tally.scenes, scene) == tally.scenes.end()) tally.scenes.push_back(scene);
+  }
+  return EndsWithCleanLog(player.App()) && survived;
+}
+
+}  // namespace
+
+// Half of the abuse begins at a first start. The other half begins where the game's bot has ended a run, on data of
+// its own, unless the data folder is given and so is not fresh.
+bool RunMonkey(const Options& options, std::string_view game, float minutes) {
+  const bool fresh = options.dataFolder.empty() && BotOf(game).play;
+  const float seconds = minutes * 60;
+  Tally tally;
+  bool allWell = Abuse(options, game, fresh ? seconds / 2 : seconds, false, tally);
+  if (fresh) allWell &= Abuse(options, game, seconds / 2, true, tally);
   Print({
       {"game", game},
-      {"frames", player.App().Frames()},
-      {"scenes", referee.Scenes()},
-      {"runsEnded", RunsEnded(player.App())},
+      {"frames", tally.frames},
+      {"scenes", tally.scenes},
+      {"runsEnded", tally.runsEnded},
   });
-  return EndsWithCleanLog(player.App()) && survived;
+  return allWell;
 }
 
 }  // namespace playtest
