@@ -56,7 +56,11 @@ TEST_P(EveryGame, ReportsItsRunsAndStartsWhateverBecomesOfItsStoredValues) {
     TestPlayer player;
     PlayToGoal(player, bot);
     const std::string_view title = bot.game == "XenoVolleyer" ? "XenoVolley" : bot.game;
-    EXPECT_THAT(player.App().Calls(), Contains(HasSubstr(fmt::format("analytics event \"{}\"", title))));
+    const std::string_view parameter = bot.game == "BladeToss"   ? "Stage: "
+                                       : bot.game == "FlaskPour" ? "Level: "
+                                                                 : "Score: ";
+    EXPECT_THAT(player.App().Calls(),
+                Contains(HasSubstr(fmt::format("analytics event \"{}\" \"{}\" ", title, parameter))));
     const std::string submission = fmt::format("game_setup_id={}", hub::Registry().GetActiveGameID());
     EXPECT_THAT(player.App().Calls(), Contains(HasSubstr(submission)));
     player.App().Quit();
