@@ -4,6 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "games/boundlesstilegrid/game_manager.h"
+#include "games/boundlesstilegrid/layout/pieces.h"
+#include "games/boundlesstilegrid/layout/tuning.h"
 
 namespace boundlesstilegrid {
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kSide = BoardManager::BOARD_SIZE;
 constexpr int kGoalScore = 300;
+constexpr int kRoomWorth = 8;
 
 using Filled = std::bitset<kSide * kSide>;
 
@@ -59,6 +62,28 @@ int Raggedness(const Filled& board) {
   return edges;
 }
 
+bool FitsAt(const Filled& board, const std::vector<Cell>& cells, Cell corner) {
+  return std::ranges::none_of(cells, [&](Cell cell) {
+    const Cell at = corner + cell;
+    return at.x >= kSide || at.y >= kSide || board[Index(at)];
+  });
+}
+
+// How many of the shapes that the tray may offer would still find a place, so that no piece to come is left stranded.
+int ShapesWithRoom(const Filled& board) {
+  static const auto shapes = [] {
+    std::vector<std::vector<Cell>> cells;
+    for (const auto& shape : tuning::kShapes) cells.push_back(layout::CellsOf(shape.rows));
+    return cells;
+  }();
+  return static_cast<int>(std::ranges::count_if(shapes, [&](const std::vector<Cell>& cells) {
+    for (int i = 0; i < kSide * kSide; ++i) {
+      if (FitsAt(board, cells, {i % kSide, i / kSide})) return true;
+    }
+    return false;
+  }));
+}
+
 std::vector<Move> LegalMoves() {
   std::vector<Move> moves;
   const Filled before = ReadBoard();
@@ -74,7 +99,8 @@ std::vector<Move> LegalMoves() {
       after |= before;
       const int lines = ClearLines(after);
       // Large pieces go first, while there is room for them.
-      const int worth = 10 * lines * lines + 3 * static_cast<int>(squares.size()) - 2 * Raggedness(after);
+      const int worth = 10 * lines * lines + 3 * static_cast<int>(squares.size()) - 2 * Raggedness(after) +
+                        kRoomWorth * ShapesWithRoom(after);
       moves.push_back({slot, corner, lines, worth});
     }
   }
@@ -85,6 +111,7 @@ void PlayToTheGoal(Player& player) {
   bool clearedTwo = false;
   player.BeginAction();
   while (GameManager::ins->score < kGoalScore || !clearedTwo) {
+    player.Expect(!GameManager::ins->gameOver || LegalMoves().empty(), "a run that ends only when no piece fits");
     player.Expect(!GameManager::ins->gameOver, "300 points and a clear of two lines before the board fills");
     const Move move = std::ranges::max(LegalMoves(), {}, &Move::worth);
     const int before = GameManager::ins->score;
@@ -152,6 +179,7 @@ void PlayBot(Player& player) {
     const Move worst = std::ranges::min(LegalMoves(), {}, &Move::worth);
     Place(player, worst.slot, worst.corner);
   }
+  player.Expect(LegalMoves().empty(), "a run that ends only when no piece fits");
   player.Shot("darkening");
   player.WaitForControl("PlayAgain");
   player.LookAt("game-over");
