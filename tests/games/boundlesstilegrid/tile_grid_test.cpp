@@ -134,6 +134,30 @@ TEST_F(TileGrid, GarbageInTheSaveLosesNothingElse) {
   EXPECT_EQ(AudioManager::ins->GetAudioVolumes().music, 0.4f);
 }
 
+// As a save of fewer keys would read: cells without their channels, or channels without their cell, are free.
+TEST_F(TileGrid, APartOfASaveIsRestoredAndTheRestStartsAfresh) {
+  prefs::SetInt("score", 42);
+  prefs::SetInt(ProgressManager::GetSlotKey(0), kSquare);
+  ProgressManager::SetColor(ProgressManager::GetBlockKey(0, 0), {0, 1, 0, 1});
+  prefs::SetFloat(ProgressManager::GetBlockKey(1, 0), 0);
+  for (const int channel : {0, 1, 2}) {
+    prefs::SetFloat(fmt::format("{}{}", channel, ProgressManager::GetBlockKey(2, 0)), 1);
+    prefs::SetFloat(fmt::format("{}{}", channel, ProgressManager::GetBlockKey(3, 0)), 1);
+  }
+  prefs::SetFloat(ProgressManager::GetBlockKey(3, 0), 0);
+  ProgressManager::SetColor(ProgressManager::GetBlockKey(4, 0), {std::nanf(""), 0, 0, 1});
+  player.Open(kGame);
+  StartPlaying(player);
+
+  EXPECT_EQ(Free(), 99);
+  EXPECT_EQ(BoardManager::ins->boardBlocks[0][0]->defaultColor, Color(0, 1, 0, 1));
+  EXPECT_EQ(GameManager::ins->score, 42);
+  EXPECT_EQ(BoardManager::ins->blocks[0]->prefabIndex, kSquare);
+  for (const auto& piece : BoardManager::ins->blocks) EXPECT_TRUE(piece && piece->movable);
+  Place(player, 0, {5, 5});
+  EXPECT_EQ(Free(), 95);
+}
+
 TEST_F(TileGrid, ThePausePanelRestartsAndLeadsToSettingsThatAreKept) {
   Open({kSingle, kSingle, kSingle}, Chequered);
   player.TapControl("Pause");
