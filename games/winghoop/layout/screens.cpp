@@ -5,6 +5,7 @@
 #include "games/winghoop/menus/menus.h"
 #include "games/winghoop/menus/title_effects.h"
 #include "games/winghoop/splash/loading.h"
+#include "hub/core/registry/save_load_system.h"
 #include "kits/controls/controls.h"
 #include "kits/menus/menu_motions.h"
 
@@ -22,12 +23,20 @@ enum Sheet { kPopupSheet, kMenuSheet };
 
 constexpr Vec2 kOpenSkySize{984, 1420};
 constexpr float kTitleDrop = 70;
+constexpr Place kBestPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -350}, {520, 80}};
+constexpr float kBestText = 60;
 constexpr float kHintLift = 196;
 constexpr float kPromptLift = 300;
 constexpr Vec2 kChallengeButtonSize{440, 156};
 
 // The part of the sky under the cloud bank, which lies in the same place on a screen of any height.
 Object& OpenSky(Object& parent) { return NewBox(parent, "OpenSky", Place::Centered(kOpenSkySize)); }
+
+// Nothing before the first goal.
+std::string BestSoFar() {
+  const int best = hub::Registry().GetActiveGameBestScore();
+  return best > 0 ? Tr("BEST_N", best) : "";
+}
 
 // A menu starts switched off, so that it does nothing before it is opened.
 template <class SomeMenu>
@@ -52,7 +61,9 @@ void Animate(Menu& menu, const kits::Dialog& dialog) {
 void TitleScreen(MainMenu& menu, const Theme& theme) {
   Object& area = PlayArea(menu.Owner());
   Animate(menu, area, kits::Fading());
-  kits::GameTitle(OpenSky(area), Tr("WINGHOOP"), theme, kTitleDrop).Owner().Add<TitleAnimation>();
+  Object& sky = OpenSky(area);
+  kits::GameTitle(sky, Tr("WINGHOOP"), theme, kTitleDrop).Owner().Add<TitleAnimation>();
+  kits::Follow(Outlined(Title(sky, "Best", kBestPlace, "", kGold, kBestText), theme.overWorldEdge), BestSoFar);
   kits::TapPrompt(area, Tr("TAP_TO_PLAY"), theme, kPromptLift).Add<PingPongScale>();
   kits::HowToPlay(area, Tr("WINGHOOP_HOW_TO_PLAY"), kHintLift);
 
