@@ -1,13 +1,12 @@
 #include "games/slabtower/score_manager.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "games/slabtower/game_manager.h"
 #include "games/slabtower/save_data.h"
 #include "games/slabtower/sound/sound_manager.h"
 #include "games/slabtower/sound/vibration_manager.h"
+#include "hub/core/language/tr.h"
 #include "kits/run/report.h"
 
 namespace SlabTower {
@@ -16,15 +15,16 @@ namespace {
 struct Challenge {
   std::string_view name;
   int raise = 0;
+  std::string_view noteKey;  // "Pass {} Score!!" and so on
 };
 
-constexpr Challenge kScoreChallenge{"Score", 20};
-constexpr Challenge kPerfectChallenge{"Perfect", 5};
+constexpr Challenge kScoreChallenge{"Score", 20, "SLABTOWER_PASS_SCORE"};
+constexpr Challenge kPerfectChallenge{"Perfect", 5, "SLABTOWER_PASS_PERFECT"};
 constexpr int kMostPoints = 6;
 
 void PayIfReached(const Challenge& challenge, int count, int& target) {
   if (target == 0 || count < target) return;
-  kits::AwardChallenge(challenge.name, challenge.raise, fmt::format("Pass {} {}!!", target, challenge.name));
+  kits::AwardChallenge(challenge.name, challenge.raise, hub::Tr(challenge.noteKey, target));
   target = 0;
 }
 

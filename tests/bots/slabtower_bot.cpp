@@ -1,5 +1,7 @@
 #include "tests/bots/slabtower_bot.h"
 
+#include "hub/core/language/tr.h"
+
 namespace slabtower {
 namespace {
 
@@ -33,10 +35,10 @@ void EarnBothChallenges(Player& player) {
   DropAt(player, -0.5f);
 
   DropPerfectly(player, 4);
-  player.WaitForText("Pass 5 Perfect!!");
+  player.WaitForText(hub::Tr("SLABTOWER_PASS_PERFECT", 5));
   DropPerfectly(player);
   player.Expect(Score() == 24, "five perfect drops in a row to earn 20");
-  player.WaitForText("Pass 20 Score!!");
+  player.WaitForText(hub::Tr("SLABTOWER_PASS_SCORE", 20));
   player.Step(10);
   player.Shot("perfect");
 }

@@ -112,6 +112,7 @@ TEST(Scoring, StreaksPayUpToSixAndEachChallengePaysOnceARun) {
   EXPECT_EQ(hub::Registry().ChallengeTarget("Score"), 40);
   EXPECT_EQ(hub::Registry().ChallengeTarget("Perfect"), 10);
   EXPECT_EQ(Buzzes(player), 11);
+  player.WaitForText("Pass 20 Score!!");  // which came with, and hid, "Pass 5 Perfect!!"
 }
 
 TEST(RunEnd, TheLostSlabCannotBeStoppedAgainAndTheRunIsReportedOnce) {
