@@ -208,6 +208,25 @@ TEST_F(WingHoop, TheSwitchesAreStoredAndSilenceTheGame) {
   EXPECT_FALSE(FindNamed("Sound"));
 }
 
+// As Spiral Orchard leaves them, since the two games share the keys.
+TEST(WingHoopSwitches, SwitchedOffElsewhereTheyHoldHereUntilSwitchedOn) {
+  TestPlayer player("WingHoop", {.stored = {{"musicState", 1}, {"sfxState", 1}, {"npa", 0}}});
+  ReachTitle(player);
+  const auto music = SoundController::GetInstance()->_bgMusicSource;
+  EXPECT_FALSE(music->IsPlaying());
+  player.TapControl("Settings");
+  player.Step();
+  EXPECT_FALSE(Find<SettingsMenu>()->_musicState || Find<SettingsMenu>()->_sfxState);
+
+  player.TapControl("Music");
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(prefs::GetInt("musicState"), 0);
+  player.TapControl("Setting/Close");
+  player.WaitForControl("Settings");
+  player.Tap(kSky);
+  EXPECT_FALSE(FindNamed("Sound"));
+}
+
 TEST_F(WingHoop, HoopsStandFourApartAndTheirHeightsWidenAHoopAfterTheirTier) {
   const struct {
     int firstHoop;
