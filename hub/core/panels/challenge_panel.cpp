@@ -29,7 +29,9 @@ void ChallengeItem::OnStart() {
   ChallengeData& challenges = Registry().ActiveChallenges();
   if (!challenges.Find(challengeName)) challenges.ChallengeParametrList.push_back({challengeName, startPoint, 0});
 
-  const ChallengeParametr& challenge = *challenges.Find(challengeName);
+  ChallengeParametr& challenge = *challenges.Find(challengeName);
+  // Only a damaged record holds a negative target, which every run would reach at once: it starts again.
+  if (challenge.challengePoint < 0) challenge.challengePoint = startPoint;
   challengeDescription->text = fmt::format("{} {}  {}", challengeType, challenge.challengePoint, challengeName);
   medalPoint->text = std::to_string(challenge.challengeMedal);
 }

@@ -86,7 +86,7 @@ ChallengeData ReadChallenges(const Json& value) {
   for (const Json& element : Elements(Member(value, kChallengeList))) {
     challenges.ChallengeParametrList.push_back({ReadText(Member(element, kChallengeName)),
                                                 ReadInt(Member(element, kChallengePoint)),
-                                                ReadInt(Member(element, kChallengeMedal))});
+                                                std::max(ReadInt(Member(element, kChallengeMedal)), 0)});
   }
   return challenges;
 }

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/scene/find.h"
 #include "hub/core/layout/game_pieces.h"
 #include "hub/core/loader/scene_loader.h"
 #include "hub/core/panels/ss_tools.h"
@@ -102,6 +105,16 @@ TEST_F(Panels, RowsEnterTheirTargetsBeforeTheGameStartsAndRefreshAtTheNextLoad) 
   Wait(0.5f);
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"Get 25  Score", "1"}));
   EXPECT_EQ(Registry().ActiveChallenges().ChallengeParametrList.size(), 2u);
+}
+
+TEST_F(Panels, ANegativeTargetFromADamagedRecordStartsAgainAndKeepsItsMedals) {
+  for (const int damaged : {-5, std::numeric_limits<int>::min()}) {
+    *Registry().ActiveChallenges().Find("Score") = {"Score", damaged, 3};
+    engine::scenes::Reload();
+    Step(2);
+    EXPECT_EQ(engine::Find<TargetReader>()->target, 10) << damaged;
+    EXPECT_EQ(Registry().ActiveChallenges().Find("Score")->challengeMedal, 3);
+  }
 }
 
 TEST_F(Panels, AChallengePanelLostToAReloadSwallowsNoBackPress) {

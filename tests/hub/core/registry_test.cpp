@@ -59,6 +59,12 @@ TEST(SavedRecord, ShortRecordKeepsItsEntriesAndGainsTheMissingGames) {
   EXPECT_EQ(registry.GameData[19].activeGameID, 850);
 }
 
+TEST(SavedRecord, ANegativeCountOfMedalsReadsAsNone) {
+  DataKeeper damaged;
+  damaged.ChallengeData[1].ChallengeParametrList = {{"Score", 30, -2}};
+  EXPECT_EQ(ReadRecord(WriteRecord(damaged)).ChallengeData[1].ChallengeParametrList.front().challengeMedal, 0);
+}
+
 TEST(GameDataCard, UnknownNamesAddressTheFirstEntry) {
   GameDataCard card;
   card.DataKeeper.GameData[0].BestScore = 184;
