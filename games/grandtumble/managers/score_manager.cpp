@@ -23,9 +23,10 @@ void Check(int count, int& target, std::string_view name, int raise, fmt::format
 void ScoreManager_GrandTumble::OnStart() {
   Reset();
   for (const auto& challenge : hub::Registry().ActiveChallenges().ChallengeParametrList) {
-    if (challenge.parametrName == kScoreChallenge) challengeScore = challenge.challengePoint;
-    if (challenge.parametrName == kInvincibleChallenge) challengeInvincible = challenge.challengePoint;
-    if (challenge.parametrName == kCleanerChallenge) challengeCleaner = challenge.challengePoint;
+    const int target = std::max(challenge.challengePoint, 0);  // a negative one is damage, and no target
+    if (challenge.parametrName == kScoreChallenge) challengeScore = target;
+    if (challenge.parametrName == kInvincibleChallenge) challengeInvincible = target;
+    if (challenge.parametrName == kCleanerChallenge) challengeCleaner = target;
   }
 }
 

@@ -23,7 +23,8 @@ void GameDataCard::AddActiveGameBestScore(int value) {
 
 int GameDataCard::ChallengeTarget(std::string_view challengeName) {
   const ChallengeParametr* challenge = ActiveChallenges().Find(challengeName);
-  return challenge ? challenge->challengePoint : 0;
+  // A negative target is damage, which the panel mends when its row next shows; until then it is no target.
+  return challenge ? std::max(challenge->challengePoint, 0) : 0;
 }
 
 void GameDataCard::UpdateChallengePoints(std::string_view challengeName, int invcreacePoint) {

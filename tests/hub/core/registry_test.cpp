@@ -65,6 +65,13 @@ TEST(SavedRecord, ANegativeCountOfMedalsReadsAsNone) {
   EXPECT_EQ(ReadRecord(WriteRecord(damaged)).ChallengeData[1].ChallengeParametrList.front().challengeMedal, 0);
 }
 
+TEST(GameDataCard, ANegativeTargetIsNoTarget) {
+  GameDataCard card;
+  card.ActiveChallenges().ChallengeParametrList = {{"Score", -5, 1}, {"Perfect", 7, 0}};
+  EXPECT_EQ(card.ChallengeTarget("Score"), 0);
+  EXPECT_EQ(card.ChallengeTarget("Perfect"), 7);
+}
+
 TEST(GameDataCard, UnknownNamesAddressTheFirstEntry) {
   GameDataCard card;
   card.DataKeeper.GameData[0].BestScore = 184;
