@@ -4,12 +4,15 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/files.h"
 
 namespace platform {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalLeaderboard::Run, game, score, time)
+void to_json(nlohmann::json& json, const LocalLeaderboard::Run& run) {
+  json = {{"game", run.game}, {"score", run.score}, {"time", run.time}};
+}
 
 namespace {
 
@@ -45,14 +48,34 @@ std::optional<std::int64_t> StartOf(std::string_view period, std::int64_t now) {
   return std::nullopt;
 }
 
-std::optional<std::vector<Run>> ParseRuns(const std::string& text) {
-  try {
-    auto runs = Json::parse(text).get<std::vector<Run>>();
-    std::ranges::stable_sort(runs, std::greater(), &Run::score);
-    return runs;
-  } catch (const Json::exception&) {
-    return std::nullopt;
+// Nothing unless the member is a whole number that fits.
+template <class Number>
+std::optional<Number> WholeMember(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  if (found == object.end() || !found->is_number_integer()) return std::nullopt;
+  if (found->is_number_unsigned()) {
+    const auto value = found->get<std::uint64_t>();
+    return std::in_range<Number>(value) ? std::optional<Number>(static_cast<Number>(value)) : std::nullopt;
   }
+  const auto value = found->get<std::int64_t>();
+  return std::in_range<Number>(value) ? std::optional<Number>(static_cast<Number>(value)) : std::nullopt;
+}
+
+// Nothing if any run is not as this board writes it.
+std::optional<std::vector<Run>> ParseRuns(const std::string& text) {
+  const Json list = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!list.is_array()) return std::nullopt;
+  std::vector<Run> runs;
+  for (const Json& item : list) {
+    if (!item.is_object()) return std::nullopt;
+    const auto game = WholeMember<int>(item, "game");
+    const auto score = WholeMember<int>(item, "score");
+    const auto time = WholeMember<std::int64_t>(item, "time");
+    if (!game || !score || !time) return std::nullopt;
+    runs.push_back({*game, *score, *time});
+  }
+  std::ranges::stable_sort(runs, std::greater(), &Run::score);
+  return runs;
 }
 
 // Forgets the game's runs that no board will show again: a boardful of better ones will stay as long as they would.

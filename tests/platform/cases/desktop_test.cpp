@@ -107,10 +107,18 @@ TEST_F(Desktop, TheLocalBoardForgetsOnlyRunsThatNoPeriodCanShow) {
 }
 
 TEST_F(Desktop, AnUnusableBoardFileIsSetAside) {
-  WriteFile(folder / "leaderboard.json", R"([{"game": "832"}])");
-  Submit(832, 5);
-  EXPECT_THAT(Board(832, "all"), ElementsAre(5));
-  EXPECT_TRUE(ReadFile(folder / "leaderboard.json.bad"));
+  for (const char* stored : {R"([{"game": "832"}])", R"([{"game": 832, "score": 1e30, "time": 1}])",
+                             R"([{"game": 832, "score": 4294967296, "time": 1}])",
+                             R"([{"game": 832, "score": 3, "time": 1e300}])", R"({"game": 832})", "[7]"}) {
+    SCOPED_TRACE(stored);
+    services.reset();  // Its writer may still be at work.
+    std::filesystem::remove(folder / "leaderboard.json.bad");
+    WriteFile(folder / "leaderboard.json", stored);
+    services = Start();
+    Submit(832, 5);
+    EXPECT_THAT(Board(832, "all"), ElementsAre(5));
+    EXPECT_EQ(ReadFile(folder / "leaderboard.json.bad"), stored);
+  }
 }
 
 }  // namespace
