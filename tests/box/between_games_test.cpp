@@ -2,8 +2,12 @@
 #include "hub/core/registry/save_load_system.h"
 #include "tests/support/test_player.h"
 #include "tools/playtest/bots.h"
+#include "tools/playtest/commands/monkey.h"
 
 namespace playtest {
+
+void PrintTo(const Bot& bot, std::ostream* out);
+
 namespace {
 
 using namespace engine;
@@ -80,6 +84,35 @@ TEST(BetweenGames, TheBoardListsTheRunsOfItsOwnGame) {
   openBoard();
   EXPECT_EQ(timesShown(score), 0);
 }
+
+class LeavingAGame : public testing::TestWithParam<Bot> {};
+
+// The monkey leaves through the header from whatever it has reached: a pause, the board, a run, an end screen.
+TEST_P(LeavingAGame, FromAnyScreenKeepsTimeRunningAndTouchesNoOtherGamesBest) {
+  const std::string game(GetParam().game);
+  TestPlayer player;
+  // All at 0, so that a game left running would take any score of its own for a new best of the first entry.
+  const auto othersBests = [&game] {
+    std::vector<std::pair<std::string, int>> bests;
+    for (const hub::GameData& entry : hub::Registry().DataKeeper.GameData) {
+      if (entry.GameName != game) bests.emplace_back(entry.GameName, entry.BestScore);
+    }
+    return bests;
+  };
+  const auto before = othersBests();
+
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Monkey(player, game, seed).Play(8);
+    EXPECT_TRUE(player.IsAtMenu());
+    EXPECT_EQ(time::Scale(), 1);
+    EXPECT_EQ(othersBests(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, LeavingAGame, testing::ValuesIn(Bots().begin(), Bots().end()),
+                         [](const auto& bot) { return std::string(bot.param.game); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LeavingAGame);
 
 }  // namespace
 }  // namespace playtest
