@@ -23,9 +23,13 @@ namespace {
 
 // The camera is rolled a quarter turn: the world's +x is the screen's up.
 constexpr Vec3 kUpright{0, 0, -90};
+// In play the pitch sits low, leaving the top of the screen to the HUD; on the start menu the camera stands back
+// so that the whole pitch lies between the header and the banner.
 constexpr Vec3 kCameraPlace{3, 0, -10};
 constexpr float kViewHalfHeight = 19.5f;
-constexpr Vec2 kStadiumSize{23, 54};
+constexpr Vec3 kMenuCameraPlace{-0.2f, 0, -10};
+constexpr float kMenuViewHalfHeight = 20.7f;
+constexpr Vec2 kStadiumSize{26, 60};
 constexpr Vec2 kHalfPitch{14, 7.5f};
 constexpr float kHalfMouth = 3.6f;
 constexpr float kNetDepth = 2.2f;
@@ -36,7 +40,8 @@ constexpr float kPressRadius = 1.5f;
 constexpr float kBallRadius = 0.6f;
 constexpr float kPickupRadius = 0.7f;
 constexpr float kBounce = 0.8f;
-constexpr Vec3 kSharePlace{-12.5f, -9, -3};  // above the side wall, which would take its taps
+constexpr Vec3 kSharePlace{-12.5f, -9.85f, -3};  // on the stands, above the side wall, which would take its taps
+constexpr float kShareSize = 1.75f;
 constexpr Vec2 kBannerSize{26, 5};
 
 enum Order { kGround, kMarks, kPieces, kBanner, kBannerText };
@@ -173,15 +178,22 @@ void Stadium() {
   }
 }
 
-void OverheadCamera() {
-  Object& object = NewObject("Camera", kCameraPlace);
+// The shake moves the camera inside its rig, which glides from the menu's view to the play view.
+std::function<void(float)> OverheadCamera() {
+  Object& rig = NewObject("CameraRig", kMenuCameraPlace);
+  Object& object = rig.NewChild("Camera");
   object.SetEuler(kUpright);
   Camera& camera = object.Add<Camera>();
-  camera.halfHeight = kViewHalfHeight;
+  camera.halfHeight = kMenuViewHalfHeight;
   camera.keepsWidth = true;
   camera.lighting.direction = {-0.35f, -0.25f, 0.9f};
   camera.SetBackground(kInk);
   object.Add<CameraShake>();
+  return [rig = Handle<Object>(rig), camera = Handle<Camera>(camera)](float s) {
+    if (!rig || !camera) return;
+    rig->SetLocalPosition(Lerp(kMenuCameraPlace, kCameraPlace, s));
+    camera->halfHeight = Lerp(kMenuViewHalfHeight, kViewHalfHeight, s);
+  };
 }
 
 void AimingAids() {
@@ -197,8 +209,8 @@ void AimingAids() {
 void ShareButton() {
   Object& object = NewObject("Button-Share", kSharePlace);
   object.Add<Collider3D>(shape3d::Sphere{kPressRadius}).isTrigger = true;
-  Show(Upright(object), {.color = kWhite, .cornerRadius = 0.6f, .lip = 0.2f}, Vec2(1.9f), kMarks);
-  Show(Upright(object), {.art = Art::Load(icon::kShare), .color = kInk}, Vec2(1.15f), kPieces);
+  Show(Upright(object), {.color = kWhite, .cornerRadius = 0.6f, .lip = 0.2f}, Vec2(kShareSize), kMarks);
+  Show(Upright(object), {.art = Art::Load(icon::kShare), .color = kInk}, Vec2(0.6f * kShareSize), kPieces);
   object.Add<Speaker>();
   object.Add<SharingSystem>().cameraSfx = Clip("shutter");
 }
@@ -259,13 +271,13 @@ void BuildInitScene() {
 
 void BuildGameScene() {
   GlobalGameManager& game = Manager();
-  OverheadCamera();
+  const std::function<void(float)> cameraGlide = OverheadCamera();
   Stadium();
   AimingAids();
   ShareButton();
   Levels();
   Music();
-  Screens(game, game.Owner().Add<PauseManager>());
+  Screens(game, game.Owner().Add<PauseManager>(), cameraGlide);
 }
 
 }  // namespace RicochetCourt::layout

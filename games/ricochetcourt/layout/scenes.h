@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include "games/ricochetcourt/global_game_manager.h"
 #include "games/ricochetcourt/master_level_manager.h"
@@ -10,7 +11,8 @@ namespace RicochetCourt::layout {
 void BuildInitScene();
 void BuildGameScene();
 
-void Screens(GlobalGameManager& game, PauseManager& pause);
+// `cameraGlide` takes the camera from the menu's view (0) to the play view (1).
+void Screens(GlobalGameManager& game, PauseManager& pause, const std::function<void(float)>& cameraGlide);
 void AuthoredLevels(MasterLevelManager& levels);
 
 inline engine::Art OwnArt(const std::string& name) { return engine::Art::Load("ricochetcourt/" + name); }

@@ -19,17 +19,20 @@ constexpr Tone kBrand{Color::Hex(0x1C6B2E), kWhite};
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kHudLine = -kHeaderHeight - 100;
-constexpr float kTitleScale = 0.74f;  // keeps the title between the touchlines
+constexpr float kTitleScale = 0.8f;
+constexpr Color kScoreboard = Color::Hex(0x14532A);
 
 // The manager plays the taps.
 Theme GameTheme() { return {.brand = kBrand, .action = kGoldTone, .click = {.sound = ""}}; }
 
 // A full-screen sheet with one animation, which slides it between two heights.
-Object& Sheet(Object& screen, std::string name, std::string state, float from, float to) {
+Object& Sheet(Object& screen, std::string name, std::string state, float from, float to,
+              const std::function<void(float)>& alongside = {}) {
   Object& sheet = NewBox(screen, std::move(name), Place::Fill());
-  sheet.Add<Animator>().Add(
-      Clip(std::move(state))
-          .Offset(sheet.Get<Box>(), {{0, Vec2(0, from)}, {kSlideSeconds, Vec2(0, to), Ease::InOutCubic}}));
+  Clip clip(std::move(state));
+  clip.Offset(sheet.Get<Box>(), {{0, Vec2(0, from)}, {kSlideSeconds, Vec2(0, to), Ease::InOutCubic}});
+  if (alongside) clip.Value({{0, 0}, {2 * kSlideSeconds, 1, Ease::InOutCubic}}, alongside);
+  sheet.Add<Animator>().Add(std::move(clip));
   return sheet;
 }
 
@@ -38,22 +41,24 @@ Button& IconButton(Object& parent, std::string name, Vec2 point, Vec2 offset, st
                    GameTheme());
 }
 
-void StartMenu(Object& screen, GlobalGameManager& game) {
-  game.LogoHolderUI = Sheet(screen, "LogoHolder", "MoveLogoOut", 0, 1600);
-  Object& midfield = NewBox(*game.LogoHolderUI, "Midfield", Place::Centered({1080, 800}));
-  kits::GameTitle(midfield, Tr("RICOCHETCOURT"), GameTheme(), 0).Owner().SetLocalScale(kTitleScale);
-  NewImage(*game.LogoHolderUI, "Blue", Place::Centered({300, 300}, {-120, 30}), {.art = OwnArt("disc_blue")});
-  NewImage(*game.LogoHolderUI, "Red", Place::Centered({240, 240}, {140, 110}), {.art = OwnArt("disc_red")});
+// The title stands on a scoreboard over the far half of the pitch, with the two sides' discs below it.
+void StartMenu(Object& screen, GlobalGameManager& game, const std::function<void(float)>& cameraGlide) {
+  game.LogoHolderUI = Sheet(screen, "LogoHolder", "MoveLogoOut", 0, 1600, cameraGlide);
+  Object& board = Card(*game.LogoHolderUI, "Scoreboard", Place::Centered({900, 270}, {0, 430}), kScoreboard).Owner();
+  kits::GameTitle(board, Tr("RICOCHETCOURT"), GameTheme(), 20).Owner().SetLocalScale(kTitleScale);
+  NewImage(*game.LogoHolderUI, "Blue", Place::Centered({260, 260}, {-150, 120}), {.art = OwnArt("disc_blue")});
+  NewImage(*game.LogoHolderUI, "Red", Place::Centered({210, 210}, {160, 150}), {.art = OwnArt("disc_red")});
 
   Object& menu = Sheet(screen, "StartMenu", "MoveOut", 0, -1400);
   game.startMenuUI = menu;
-  Button& play = ToyButton(menu, "Play", Place::Centered(kMainButtonSize, {0, -280}),
+  kits::HowToPlay(NewBox(menu, "Hint", Place::Centered({1080, 200}, {0, -100})), Tr("RICOCHETCOURT_HOW1"), 52);
+  Button& play = ToyButton(menu, "Play", Place::Centered(kMainButtonSize, {0, -300}),
                            {Tr("RICOCHETCOURT_PLAY"), icon::kPlay}, GameTheme());
   play.clicked.Add(game, &GlobalGameManager::ClickOnPlayButton);
   play.Owner().Add<HeartBeatAnimationEffect>().intensity = 1.06f;
-  IconButton(menu, "Help", anchor::kCenter, {-110, -500}, icon::kHelp)
+  IconButton(menu, "Help", anchor::kCenter, {-110, -510}, icon::kHelp)
       .clicked.Add(game, &GlobalGameManager::ClickOnHelpButton);
-  Button& sound = IconButton(menu, "Sound", anchor::kCenter, {110, -500}, icon::kSoundOn);
+  Button& sound = IconButton(menu, "Sound", anchor::kCenter, {110, -510}, icon::kSoundOn);
   sound.clicked.Add(game, &GlobalGameManager::ClickOnSoundButton);
   game.soundButton = KeyOf(sound).icon;
   game.soundButtonIcons = {Art::Load(icon::kSoundOff), Art::Load(icon::kSoundOn)};
@@ -118,9 +123,9 @@ void PauseOverlay(Object& screen, PauseManager& pause) {
 
 }  // namespace
 
-void Screens(GlobalGameManager& game, PauseManager& pause) {
+void Screens(GlobalGameManager& game, PauseManager& pause, const std::function<void(float)>& cameraGlide) {
   Object& screen = NewCanvas("Screens").Owner();
-  StartMenu(screen, game);
+  StartMenu(screen, game, cameraGlide);
   Hud(screen, game, pause);
   HelpPanel(screen, game);
   EndPanel(screen, game);
