@@ -30,9 +30,12 @@ constexpr Color kBadgeColor = kInk.WithAlpha(0.85f);
 constexpr Vec2 kCheerPoint{0.5f, 0.3f};  // as shares of the screen: behind the ball, hiding no track
 constexpr float kCheerText = 120;
 
-constexpr float kEndCardHeight = 680;
-constexpr Place kEmblemPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -90}, {400, 290}};
-constexpr Place kResultPlace{anchor::kBottom, anchor::kBottom, anchor::kBottom, {0, kMargin}, {744, 250}};
+constexpr float kEndCardHeight = 880;
+constexpr Place kEmblemPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -100}, {360, 260}};
+constexpr Place kResultPlace{anchor::kTop, anchor::kTop, anchor::kTop, {0, -375}, {744, 220}};
+constexpr float kResultText = 84;
+constexpr Vec2 kContinueSize{708, 140};
+constexpr float kContinueText = 60;
 
 struct Mode {
   const char* name;
@@ -132,14 +135,25 @@ Object& PlayingPanel(Object& screen, PlayerStatService& stats, EcsWorld& world) 
   return area;
 }
 
+// A press anywhere leads on, so the card's foot says so in the place where a button would stand.
+void ContinueBar(Object& card) {
+  const Place place = Place::Against(anchor::kBottom, {0, kits::kDialogPadding}, kContinueSize);
+  Object& bar = Card(card, "Continue", place, kGold).Owner();
+  const float side = kContinueSize.y - 2 * kGap;
+  Picture(bar, "Hand", Place::At(anchor::kLeft, {kGap + side / 2, kLip / 2}, Vec2(side)), icon::kHand, kInk);
+  const Place words = Place::Fill({2 * kGap + side, kLip, kGap, 0});
+  Title(bar, "Line", words, Tr("WONDERRAIL_CONTINUE"), kInk, kContinueText);
+  kits::Breathe(bar, 0.03f);
+}
+
 Object& GameEndPanel(Object& screen, PlayerStatService& stats) {
   const kits::Dialog dialog = kits::NewDialog(screen, "GameEnd", Tr("GAME_OVER"), kEndCardHeight, GameTheme());
   dialog.root->SetActive(false);
-  kits::TapPrompt(PlayArea(*dialog.root), Tr("WONDERRAIL_CONTINUE"), GameTheme(), kTouch);
   Picture(*dialog.card, "Emblem", kEmblemPlace, "wonderrail/emblem");
+  ContinueBar(*dialog.card);
 
   GameEndUI& end = dialog.root->Add<GameEndUI>(stats);
-  end.text = Title(*dialog.card, "Result", kResultPlace, "");
+  end.text = Title(*dialog.card, "Result", kResultPlace, "", kInk, kResultText);
   end.celebration = kits::Confetti(*dialog.card, Place::At(anchor::kTop, {0, 0}, {0, 0}));
   return *dialog.root;
 }
