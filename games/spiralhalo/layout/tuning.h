@@ -44,7 +44,7 @@ struct PiecePlan {
 inline constexpr float kRowHeight = 0.5f;
 
 inline constexpr float kLeadInStart = -12;
-inline constexpr PiecePlan kLeadIn{1.5f, "....................................ssssss.............."};
+inline constexpr PiecePlan kLeadIn{1.5f, "....................................ssss................"};
 
 inline constexpr std::array kPieces = {
     PiecePlan{1, "....oooooo??....ssssss......"},     PiecePlan{1, "...ooooo.....x.....ooo??...."},
