@@ -23,12 +23,11 @@ namespace {
 
 // The camera is rolled a quarter turn: the world's +x is the screen's up.
 constexpr Vec3 kUpright{0, 0, -90};
-// In play the pitch sits low, leaving the top of the screen to the HUD; on the start menu the camera stands back
-// so that the whole pitch lies between the header and the banner.
-constexpr Vec3 kCameraPlace{3, 0, -10};
-constexpr float kViewHalfHeight = 19.5f;
+// The whole pitch fits between the header and the banner. In play, when the banner has gone, it sits lower and
+// leaves the top of the screen to the HUD. The view keeps its size, so that nothing is drawn anew as it moves.
+constexpr Vec3 kCameraPlace{2.9f, 0, -10};
 constexpr Vec3 kMenuCameraPlace{-0.2f, 0, -10};
-constexpr float kMenuViewHalfHeight = 20.7f;
+constexpr float kViewHalfHeight = 20.7f;
 constexpr Vec2 kStadiumSize{26, 60};
 constexpr Vec2 kHalfPitch{14, 7.5f};
 constexpr float kHalfMouth = 3.6f;
@@ -40,7 +39,7 @@ constexpr float kPressRadius = 1.5f;
 constexpr float kBallRadius = 0.6f;
 constexpr float kPickupRadius = 0.7f;
 constexpr float kBounce = 0.8f;
-constexpr Vec3 kSharePlace{-12.5f, -9.85f, -3};  // on the stands, above the side wall, which would take its taps
+constexpr Vec3 kSharePlace{-12.5f, -10, -3};  // on the stands, above the side wall, which would take its taps
 constexpr float kShareSize = 1.75f;
 constexpr Vec2 kBannerSize{26, 5};
 
@@ -184,15 +183,13 @@ std::function<void(float)> OverheadCamera() {
   Object& object = rig.NewChild("Camera");
   object.SetEuler(kUpright);
   Camera& camera = object.Add<Camera>();
-  camera.halfHeight = kMenuViewHalfHeight;
+  camera.halfHeight = kViewHalfHeight;
   camera.keepsWidth = true;
   camera.lighting.direction = {-0.35f, -0.25f, 0.9f};
   camera.SetBackground(kInk);
   object.Add<CameraShake>();
-  return [rig = Handle<Object>(rig), camera = Handle<Camera>(camera)](float s) {
-    if (!rig || !camera) return;
-    rig->SetLocalPosition(Lerp(kMenuCameraPlace, kCameraPlace, s));
-    camera->halfHeight = Lerp(kMenuViewHalfHeight, kViewHalfHeight, s);
+  return [rig = Handle<Object>(rig)](float s) {
+    if (rig) rig->SetLocalPosition(Lerp(kMenuCameraPlace, kCameraPlace, s));
   };
 }
 
