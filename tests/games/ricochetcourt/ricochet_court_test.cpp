@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "games/ricochetcourt/global_game_manager.h"
 #include "games/ricochetcourt/master_level_manager.h"
 #include "games/ricochetcourt/player_controller.h"
 #include "games/ricochetcourt/sharing_system.h"
+#include "hub/look/metrics.h"
 #include "tests/bots/ricochetcourt_bot.h"
 #include "tests/support/test_player.h"
 
@@ -18,6 +20,32 @@ using Side = LevelStructure::Alignment;
 void Start(playtest::Player& player) {
   player.TapControl("Play");
   WaitForKickOff(player);
+}
+
+// The heights on the screen of the backs of the two nets.
+std::pair<float, float> NetHeights() {
+  const engine::Camera& camera = *engine::Camera::Main();
+  const float near = camera.WorldToScreen({-16.2f, 0, kPlayDepth}).y;
+  const float far = camera.WorldToScreen({16.2f, 0, kPlayDepth}).y;
+  return std::minmax(near, far);
+}
+
+TEST(RicochetCourt, ThePitchLiesClearOfTheHeaderAndTheBannerOnTheMenuAndOfTheHudInPlay) {
+  using namespace hub::look;
+  constexpr float kHudFoot = kHeaderHeight + 150;
+  for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{540, 1200}}) {
+    playtest::TestPlayer player("RicochetCourt", {.size = size});
+    player.WaitUntil("the pitch", [] { return static_cast<bool>(Game::instance); });
+    const float top = engine::screen::Size().y;
+    auto [low, high] = NetHeights();
+    EXPECT_GT(low, kBannerHeight) << size.y;
+    EXPECT_LT(high, top - kHeaderHeight) << size.y;
+
+    Start(player);
+    std::tie(low, high) = NetHeights();
+    EXPECT_GT(low, 0) << size.y;
+    EXPECT_LT(high, top - kHudFoot) << size.y;
+  }
 }
 
 TEST(RicochetCourt, EveryAuthoredLayoutIsWonInOneShotBothWaysRound) {
