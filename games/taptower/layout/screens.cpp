@@ -1,6 +1,5 @@
 #include "games/taptower/layout/screens.h"
 
-#include "engine/ui/scroll_view.h"
 #include "games/taptower/layout/skins.h"
 #include "games/taptower/layout/tuning.h"
 #include "games/taptower/sound/sound_manager.h"
@@ -11,6 +10,7 @@
 #include "hub/core/layout/game_pieces.h"
 #include "hub/look/look.h"
 #include "kits/controls/controls.h"
+#include "kits/controls/dialogs.h"
 
 namespace TapTower::layout {
 
@@ -39,42 +39,46 @@ constexpr float kMeterRim = 10;
 constexpr float kMeterBand = 22;
 constexpr Vec2 kMeterFlameSize{64, 96};
 
-constexpr Vec2 kShelfSize{984, 232};
-constexpr float kShelfAbove = 212;
-constexpr float kShelfRim = 12;
-constexpr float kShelfRadius = 56;
-constexpr Vec2 kSkinKeySize{184, 176};
-constexpr float kSkinPitch = 212;  // a key is cut by the shelf's end, which shows that it scrolls
-constexpr float kSkinPicture = 112;
+// The shop: every skin on one board, four to a row, so that none is cut off.
+constexpr int kSkinColumns = 4;
+constexpr Vec2 kShopPadding{24, 22};
+constexpr float kShopRadius = 56;
+constexpr Vec2 kSkinKeySize{206, 160};
+constexpr Vec2 kSkinPitch{234, 200};
+constexpr float kSkinPicture = 96;
 constexpr float kSkinText = 38;
-constexpr float kLockSize = 60;
+constexpr float kLockSize = 52;
 constexpr float kMarkerSize = 48;
-constexpr float kMarkerDrop = 90;
+constexpr float kMarkerDrop = 82;
 constexpr float kBadgeSize = 64;
+constexpr float kShopAbove = 30;  // over the Play row
 
-constexpr Vec2 kHintSize{330, 210};
-constexpr float kHintRise = 270;
-constexpr float kHintRadius = 44;
-constexpr float kHintMargin = 24;
-constexpr float kHintText = 44;
+constexpr float kHintBelow = 190;  // where the score stands during play
+constexpr float kHintRoom = 120;
+constexpr float kShopWidest = 984;
 
 constexpr float kPlateRim = 10;
 constexpr float kPlateRadius = 64;
 
-constexpr Vec2 kCardSize{760, 310};
-constexpr float kCardBelow = 240;
-constexpr Vec2 kRibbonSize{620, 136};
-constexpr float kCardText = 124;
+constexpr float kCardHeight = 516;
+constexpr float kCardTop = 80;
+constexpr float kCardScore = 112;
+constexpr float kCardScoreText = 100;
+constexpr float kCardBest = 60;
+constexpr float kCardBestText = 48;
 
 // A ButtonSfx makes the click.
 Theme GameTheme() { return {.brand = kBrand, .click = {.sound = ""}}; }
 
-Button& SoundingButton(Object& parent, std::string name, const Place& place, const Face& face) {
-  Button& button = ToyButton(parent, std::move(name), place, face, GameTheme());
+Button& WithClick(Button& button) {
   ButtonSfx& sfx = button.Owner().Add<ButtonSfx>();
   sfx.clip = Sound::Load("taptower/button");
   button.pressed.Add(sfx, &ButtonSfx::Play);
   return button;
+}
+
+Button& SoundingButton(Object& parent, std::string name, const Place& place, const Face& face) {
+  return WithClick(ToyButton(parent, std::move(name), place, face, GameTheme()));
 }
 
 // It stands on a white plate, since the tower behind it may be just as green.
@@ -118,11 +122,14 @@ void Meter(Object& area, Regenerator& regenerator) {
   mana.manaImage = NewImage(dial, "Fill", inside, band);
 }
 
-// Makes way for the card of either panel.
-class HideAtEnd : public Component {
+// The score and the meter belong to the run: they show from the start button until the run or the level ends.
+class ShowWhilePlaying : public Component {
+  void OnWake() override { Get<Group>()->alpha = 0; }
+
   void OnStart() override {
     Subscribe(GameManager::OnCurrentState, [this](GameState state) {
-      if (state != GameState::Playing) FadeTo(Get<Group>(), 0, tuning::kFadeSeconds / 2);
+      const bool isPlaying = state == GameState::Playing;
+      FadeTo(Get<Group>(), isPlaying ? 1 : 0, tuning::kFadeSeconds / (isPlaying ? 1 : 2));
     });
   }
 };
@@ -136,23 +143,13 @@ void Hud(UIController& ui, Regenerator& regenerator) {
 
   Object& run = NewBox(area, "Run", Place::Fill());
   run.Add<Group>();
-  run.Add<HideAtEnd>();
+  run.Add<ShowWhilePlaying>();
   ui.scoreTexts[0] = kits::BigScore(NewBox(run, "ScoreArea", Place::Fill({.top = kScoreBelow})), GameTheme());
   Meter(run, regenerator);
 }
 
 // Once the shop has settled what is unlocked: shades and padlocks the rest, and pins the badge to the newest skin.
-// The shelf opens at that skin if it is news, and else at the chosen one.
 class ShopTrim : public Component {
-  void OnStart() override {
-    const ItemSwitcher& shop = *Get<ItemSwitcher>();
-    const auto unlocked = std::ranges::count_if(shop.itemButtons, [](const auto& key) { return key->interactable; });
-    const auto shown =
-        shop.unlockIco->IsEnabled() ? unlocked - 1 : GameController::AvailablePlayerIndex(Skins().size());
-    const float toCentre = kSkinPitch * (shown + 0.5f) - kShelfSize.x / 2;
-    Get<ScrollView>()->SetNormalizedPosition(Clamp01(toCentre / (kSkinPitch * std::ssize(Skins()) - kShelfSize.x)));
-  }
-
   void OnWake() override {
     const ItemSwitcher& shop = *Get<ItemSwitcher>();
     for (const auto& button : shop.itemButtons) {
@@ -167,49 +164,45 @@ class ShopTrim : public Component {
   }
 };
 
-Button& SkinButton(Object& row, int index) {
+Vec2 ShopSize() {
+  const auto rows = static_cast<float>((std::ssize(Skins()) + kSkinColumns - 1) / kSkinColumns);
+  return {kSkinPitch.x * kSkinColumns + 2 * kShopPadding.x, kSkinPitch.y * rows + kShopPadding.y};
+}
+
+Button& SkinButton(Object& board, int index) {
   const Skin& skin = Skins()[index];
-  const Place place = Place::At(anchor::kLeft, {kSkinPitch * (index + 0.5f), 0}, kSkinKeySize);
-  Button& button = SoundingButton(row, "Skin " + skin.name, place, {.tone = kCardTone});
+  const Vec2 cell{static_cast<float>(index % kSkinColumns), static_cast<float>(index / kSkinColumns)};
+  const Vec2 centre = kShopPadding + kSkinPitch * cell + Vec2(kSkinPitch.x, kSkinKeySize.y) / 2.f;
+  const Place place = Place::At(anchor::kTopLeft, {centre.x, -centre.y}, kSkinKeySize);
+  Button& button = SoundingButton(board, "Skin " + skin.name, place, {.tone = kCardTone});
 
   Object& top = KeyOf(button).top->Owner();
   const Place above = Place::Against(anchor::kTop, {0, -4}, Vec2(kSkinPicture));
   Picture(top, "Picture", above, "taptower/skins/" + skin.name);
   Picture(top, "Lock", Place::At(anchor::kTop, {0, -kSkinPicture * 0.58f}, Vec2(kLockSize)), icon::kLock);
-  Label(top, "State", Place::Against(anchor::kBottom, {0, 10}, {kSkinKeySize.x - 20, 48}), "", kInk, kSkinText);
+  Label(top, "State", Place::Against(anchor::kBottom, {0, 8}, {kSkinKeySize.x - 20, 48}), "", kInk, kSkinText);
   return button;
 }
 
-// One row that scrolls sideways, low on the screen, so that the ball and the top of the tower stay clear.
-ScrollView& Shelf(Object& area) {
-  const Place place = Place::Against(anchor::kBottom, {0, kShelfAbove}, kShelfSize);
-  Object& board = NewImage(area, "Shelf", place, {.color = kShade, .cornerRadius = kShelfRadius}).Owner();
-  Object& view = NewBox(board, "View", Place::Fill({kShelfRim, 0, kShelfRim, 0}));
-  const Vec2 rowSize{kSkinPitch * std::ssize(Skins()), kShelfSize.y};
-  ScrollView& scroll = view.Add<ScrollView>();
-  scroll.axis = Axis::Horizontal;
-  scroll.content = NewBox(view, "Row", Place::Against(anchor::kLeft, {0, 0}, rowSize)).Get<Box>();
-  return scroll;
-}
-
+// Low on the screen, over the body of the tower, so that the ball and the top ring stay clear.
 void Shop(Object& area, const GameController& ball) {
-  ScrollView& shelf = Shelf(area);
-  Object& row = shelf.content->Owner();
-  ItemSwitcher& shop = shelf.Owner().Add<ItemSwitcher>();
+  const Place place = Place::Against(anchor::kBottom, {0, kMainButtonSize.y + 2 * kPlateRim + kShopAbove}, ShopSize());
+  Object& board = NewImage(area, "Shop", place, {.color = kShade, .cornerRadius = kShopRadius}).Owner();
+  ItemSwitcher& shop = board.Add<ItemSwitcher>();
   shop.levelPoints = {tuning::kLevelPoints.begin(), tuning::kLevelPoints.end()};
   shop.playerItems = ball.availablePlayerItems;
   for (int i = 0; i < std::ssize(Skins()); ++i) {
-    Button& button = SkinButton(row, i);
+    Button& button = SkinButton(board, i);
     button.clicked.Add(shop, [&shop, i] { shop.UseItem(i); });
     shop.itemButtons.emplace_back(button);
   }
 
-  shop.indicator = Picture(row, "Marker", Place::Centered(Vec2(kMarkerSize)), "taptower/marker").Get<Box>();
+  shop.indicator = Picture(board, "Marker", Place::Centered(Vec2(kMarkerSize)), "taptower/marker").Get<Box>();
   shop.indicatorPosOffset = kMarkerDrop;
-  shop.unlockIco = Picture(row, "Badge", Place::Centered(Vec2(kBadgeSize)), "taptower/badge");
+  shop.unlockIco = Picture(board, "Badge", Place::Centered(Vec2(kBadgeSize)), "taptower/badge");
   shop.unlockIco->SetEnabled(false);
   kits::Breathe(shop.unlockIco->Owner(), 0.15f);
-  shelf.Owner().Add<ShopTrim>();
+  board.Add<ShopTrim>();
 }
 
 template <class Switch>
@@ -224,11 +217,10 @@ Handle<SoundToggle> CornerSwitch(Object& area, Vec2 corner, const kits::SwitchFa
   return toggle;
 }
 
-// Beside the ball, which needs the middle of the screen to bounce in.
+// Where the score stands during play, over the ball, which needs the middle of the screen to bounce in.
 void Hint(Object& area) {
-  const Place place = Place::Against(anchor::kLeft, {0, kHintRise}, kHintSize);
-  Object& bubble = NewImage(area, "HowToPlay", place, {.color = kShade, .cornerRadius = kHintRadius}).Owner();
-  Label(bubble, "Line", Place::Fill({kHintMargin, 0, kHintMargin, 0}), Tr("TAPTOWER_HOW"), kWhite, kHintText);
+  Object& room = NewBox(area, "HintRoom", Place::Against(anchor::kTop, {0, -kHintBelow}, {kShopWidest, kHintRoom}));
+  kits::HowToPlay(room, Tr("TAPTOWER_HOW"), 0);
 }
 
 void StartScreen(UIController& ui, const GameController& ball) {
@@ -249,7 +241,8 @@ struct EndPanel {
   Text& score;
 };
 
-// The card is high and the button low, so that how the run ended shows between them.
+// A small card low on the screen, so that the ball, whole or shattered, shows above it: the score, the best, one
+// button.
 EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone tone, const kits::NamedFace& button) {
   Object& screen = NewCanvas(std::move(name), kPanelOrder).Owner();
   Group& group = screen.Add<Group>();
@@ -258,12 +251,19 @@ EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone
   Fader& fader = screen.Add<Fader>();
   fader.duration = tuning::kFadeSeconds;
 
-  Object& area = PlayArea(screen);
-  MainButton(area, button.name, button.face).clicked.Add(ui, &UIController::ReloadGame);
-  Object& card = Card(area, "Card", Place::Against(anchor::kTop, {0, -kCardBelow}, kCardSize)).Owner();
-  Ribbon(card, "Title", Place::At(anchor::kTop, {0, 0}, kRibbonSize), std::move(title), tone);
-  const Place underRibbon = Place::Fill({kGap, kGap, kGap, kRibbonSize.y / 2});
-  return {fader, Title(card, "Score", underRibbon, "", kInk, kCardText)};
+  Theme theme = GameTheme();
+  theme.brand = tone;
+  Object& card = *kits::NewDialog(screen, "Card", std::move(title), kCardHeight, theme).card;
+  const Place low = Place::Against(anchor::kBottom, {0, kBannerHeight + kMargin}, {kits::kDialogWidth, kCardHeight});
+  static_cast<Place&>(*card.Get<Box>()) = low;
+
+  const float lineWidth = kits::kDialogWidth - 2 * kits::kDialogPadding;
+  const Place scorePlace = Place::Against(anchor::kTop, {0, -kCardTop}, {lineWidth, kCardScore});
+  Text& score = Title(card, "Score", scorePlace, "", kInk, kCardScoreText);
+  const Place bestPlace = Place::Against(anchor::kTop, {0, -kCardTop - kCardScore}, {lineWidth, kCardBest});
+  kits::Follow(Label(card, "Best", bestPlace, "", kMuted, kCardBestText), [&ui] { return ui.highscoreText->text; });
+  WithClick(*kits::NewButtonRow(card, button, {}, GameTheme()).main).clicked.Add(ui, &UIController::ReloadGame);
+  return {fader, score};
 }
 
 void EndPanels(UIController& ui) {
