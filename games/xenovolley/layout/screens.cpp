@@ -28,10 +28,13 @@ Object& Header(Object& canvas, UIDisplay& display, Health& ship) {
   display.scoreText = Outlined(Title(header, "Score", corner, "0", kWhite, 116), kBrand.text);
   display.scoreText->align = Align::Right;
 
-  Object& gauge = NewBox(header, "Health", Place::Against(anchor::kTopLeft, {0, 6}, {420, 80}));
-  Image& bar = ProgressBar(gauge, "Bar", Place::Fill({60, 8, 0, 8}), kMint, kWhite.WithAlpha(0.18f));
-  Picture(gauge, "Heart", Place::Against(anchor::kLeft, {0, 0}, Vec2(92)), icon::kHeart, kCoral);
-  display.healthCounterText = Outlined(Title(gauge, "Number", Place::Fill({.left = 60}), "", kWhite, 52), kBrand.text);
+  // Low, beside the ship, and out of the way of the waves that come in at the top.
+  const Place low = Place::Against(anchor::kBottomLeft, {0, 0}, {460, 104});
+  Object& gauge = Pill(header, "Health", low, kBrand.text.WithAlpha(0.72f)).Owner();
+  Image& bar = ProgressBar(gauge, "Bar", Place::Fill({84, 30, 30, 30}), kMint, kWhite.WithAlpha(0.18f));
+  Picture(gauge, "Heart", Place::Against(anchor::kLeft, {10, 0}, Vec2(84)), icon::kHeart, kCoral);
+  const Place onBar = Place::Fill({.left = 84, .right = 30});
+  display.healthCounterText = Outlined(Title(gauge, "Number", onBar, "", kWhite, 52), kBrand.text);
   kits::Follow(*display.healthCounterText, [&bar, ship = Handle<Health>(ship)] {
     const int health = ship ? ship->GetHealth() : 0;
     bar.fill = static_cast<float>(health) / tuning::kShipHealth;

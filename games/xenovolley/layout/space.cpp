@@ -14,26 +14,39 @@ namespace {
 
 constexpr Sky kDeep{Color::Hex(0x080B22), Color::Hex(0x2A1758), Color::Hex(0x101A45)};
 constexpr float kStarTile = 5.5f;
+constexpr float kBrightStarTile = 7;
 constexpr Vec2 kStarTiles{2, 5};
 // The drifting things repeat this far apart, so that the jump back cannot be seen.
 constexpr float kDriftPeriod = 40;
 constexpr float kDriftStart = 12;
 
-void FarStars(Vec2 center) {
-  Object& stars = NewObject("FarStars", {center, 0});
-  stars.Add<Sprite>(Paint{.art = Art::Load("xenovolley/stars"), .repeat = kStarTiles}, kStarTiles * kStarTile).order =
-      kStarOrder;
-  stars.Add<MaterialScroller>().scrollSpeed = {0, 0.06f};
+// Two tiled layers of stars, the nearer one brighter and faster.
+void Stars(Vec2 center) {
+  const struct {
+    const char* name;
+    const char* art;
+    float tile, speed;
+  } layers[] = {{"FarStars", "stars", kStarTile, 0.06f}, {"BrightStars", "bright_stars", kBrightStarTile, 0.1f}};
+  for (const auto& layer : layers) {
+    Object& stars = NewObject(layer.name, {center, 0});
+    const Paint paint{.art = Art::Load(fmt::format("xenovolley/{}", layer.art)), .repeat = kStarTiles};
+    stars.Add<Sprite>(paint, kStarTiles * layer.tile).order = kStarOrder;
+    stars.Add<MaterialScroller>().scrollSpeed = {0, layer.speed};
+  }
 }
 
 void Planets() {
   const struct {
     const char* art;
     Vec2 position, size;
-  } things[] = {{"nebula", {-2.6f, -3}, {7, 7}},
+  } things[] = {{"nebula", {-2.6f, -3}, {9, 9}},
+                {"galaxy", {2.4f, 2}, {4.4f, 4.4f}},
+                {"nebula_teal", {3, -12}, {9, 8}},
                 {"ringed_planet", {3, -8}, {5.2f, 3.2f}},
                 {"moon", {-3.2f, -16.5f}, {1.7f, 1.7f}},
-                {"nebula", {2.8f, 11}, {6, 6}},
+                {"nebula", {2.8f, 11}, {8, 8}},
+                {"nebula_teal", {-3, 15}, {8, 7}},
+                {"galaxy", {-2.8f, -9}, {3, 3}},
                 {"ocean_planet", {-3.4f, 5}, {3.6f, 3.6f}},
                 {"moon", {3.3f, 17}, {1.1f, 1.1f}}};
   Object& drift = NewObject("Planets", {0, kDriftStart, 0});
@@ -76,7 +89,7 @@ Rect Space() {
   camera.sky = kDeep;
   view.Add<CameraShake>();
 
-  FarStars(center);
+  Stars(center);
   Planets();
   NearStars();
   return Rect::Around(center, half * 2.f);
