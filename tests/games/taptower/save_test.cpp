@@ -78,15 +78,28 @@ TEST(TapTowerSave, UnsoundValuesReadAsDefaultsAndLoseNothingElse) {
 }
 
 TEST(TapTowerSave, RefusedFileIsSetAsideBeforeTheFirstWrite) {
-  const std::string refused = R"({"KeyValues": {"Level02": 9, "x": null}})";
-  TestPlayer player("TapTower", WithFile(refused));
-  EXPECT_EQ(UIController::Instance->postLevelText->text, "1");
-  LoseFocus(player);
-  EXPECT_EQ(OnDisk(".bad"), refused);
-  EXPECT_TRUE(FromSaveText(OnDisk()).ContainsKey("ItemButton_0"));
+  const std::string refusals[] = {R"({"KeyValues": {"Level02": 9, "x": null}})", R"({"KeyValues": {"Level02": 9, "Sc)",
+                                  "\xff\xfe garbage \x01", R"([{"KeyValues": {"Level02": 9}}])"};
+  for (const std::string& refused : refusals) {
+    TestPlayer player("TapTower", WithFile(refused));
+    EXPECT_EQ(UIController::Instance->postLevelText->text, "1") << refused;
+    EXPECT_EQ(UIController::Instance->Score(), 0) << refused;
+    LoseFocus(player);
+    EXPECT_EQ(OnDisk(".bad"), refused);
+    EXPECT_TRUE(FromSaveText(OnDisk()).ContainsKey("ItemButton_0")) << refused;
 
-  SaveSystem::SaveData("Score", 5);
-  EXPECT_EQ(SaveSystem::GetData<int>("Score"), 5);
+    SaveSystem::SaveData("Score", 5);
+    EXPECT_EQ(SaveSystem::GetData<int>("Score"), 5);
+  }
+}
+
+TEST(TapTowerSave, AnEmptyFileIsAFreshStart) {
+  TestPlayer player("TapTower", WithFile(""));
+  EXPECT_EQ(UIController::Instance->postLevelText->text, "1");
+  EXPECT_EQ(OnDisk(), "{\n  \"KeyValues\": {}\n}");
+  LoseFocus(player);
+  EXPECT_EQ(OnDisk(".bad"), "no file");
+  EXPECT_EQ(FromSaveText(OnDisk()).GetValue<bool>("ItemButton_1"), false);
 }
 
 TEST(TapTowerSave, FailedWriteKeepsTheOldFile) {
