@@ -1,5 +1,6 @@
 #include "games/xenovolley/layout/screens.h"
 
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "games/xenovolley/audio_player.h"
 #include "games/xenovolley/layout/tuning.h"
@@ -22,6 +23,27 @@ constexpr float kSecondsToSeeTheEnd = 0.7f;
 
 Theme GameTheme() { return {.brand = kBrand, .overWorldEdge = kBrand.text, .click = {.isOn = IsSoundOn}}; }
 
+// The gauge grows faint while the ship flies under it.
+class GivesWayToTheShip : public Component {
+ public:
+  explicit GivesWayToTheShip(Health& ship) : ship_(ship) {}
+
+ private:
+  static constexpr float kFaint = 0.3f;
+  static constexpr float kReach = 90;
+  static constexpr float kPerSecond = 6;
+
+  void OnFrame() override {
+    const Rect around = Get<Box>()->ScreenRect();
+    const Rect reach{around.min - Vec2(kReach), around.max + Vec2(kReach)};
+    const bool isUnder = ship_ && reach.Contains(Vec2(Camera::Main()->WorldToScreen(ship_->Owner().Position())));
+    Group& group = *Get<Group>();
+    group.alpha = MoveTowards(group.alpha, isUnder ? kFaint : 1.f, kPerSecond * time::RealDelta());
+  }
+
+  Handle<Health> ship_;
+};
+
 Object& Header(Object& canvas, UIDisplay& display, Health& ship) {
   Object& header = PlayArea(canvas);
   const Place corner = Place::Against(anchor::kTopRight, {0, 30}, {440, 130});
@@ -31,6 +53,8 @@ Object& Header(Object& canvas, UIDisplay& display, Health& ship) {
   // Low, beside the ship, and out of the way of the waves that come in at the top.
   const Place low = Place::Against(anchor::kBottomLeft, {0, 0}, {460, 104});
   Object& gauge = Pill(header, "Health", low, kBrand.text.WithAlpha(0.72f)).Owner();
+  gauge.Add<Group>();
+  gauge.Add<GivesWayToTheShip>(ship);
   Image& bar = ProgressBar(gauge, "Bar", Place::Fill({84, 30, 30, 30}), kMint, kWhite.WithAlpha(0.18f));
   Picture(gauge, "Heart", Place::Against(anchor::kLeft, {10, 0}, Vec2(84)), icon::kHeart, kCoral);
   const Place onBar = Place::Fill({.left = 84, .right = 30});
