@@ -242,8 +242,9 @@ struct EndPanel {
 };
 
 // A small card low on the screen, so that the ball, whole or shattered, shows above it: the score, the best, one
-// button.
-EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone tone, const kits::NamedFace& button) {
+// button. A cleared tower leaves the run going, and the best is not yet raised, so its card shows no best.
+EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone tone, const kits::NamedFace& button,
+                     bool showsBest) {
   Object& screen = NewCanvas(std::move(name), kPanelOrder).Owner();
   Group& group = screen.Add<Group>();
   group.alpha = 0;
@@ -261,17 +262,20 @@ EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone
   const Place scorePlace = Place::Against(anchor::kTop, {0, -kCardTop}, {lineWidth, kCardScore});
   Text& score = Title(card, "Score", scorePlace, "", kInk, kCardScoreText);
   const Place bestPlace = Place::Against(anchor::kTop, {0, -kCardTop - kCardScore}, {lineWidth, kCardBest});
-  kits::Follow(Label(card, "Best", bestPlace, "", kMuted, kCardBestText), [&ui] { return ui.highscoreText->text; });
+  if (showsBest) {
+    kits::Follow(Label(card, "Best", bestPlace, "", kMuted, kCardBestText), [&ui] { return ui.highscoreText->text; });
+  }
   WithClick(*kits::NewButtonRow(card, button, {}, GameTheme()).main).clicked.Add(ui, &UIController::ReloadGame);
   return {fader, score};
 }
 
 void EndPanels(UIController& ui) {
-  const EndPanel won = NewEndPanel(ui, "Won", Tr("TAPTOWER_WON"), kGoldTone, {"NextLevel", {Tr("TAPTOWER_NEXT")}});
+  const EndPanel won =
+      NewEndPanel(ui, "Won", Tr("TAPTOWER_WON"), kGoldTone, {"NextLevel", {Tr("TAPTOWER_NEXT")}}, false);
   kits::Follow(won.score, [] { return Tr("TAPTOWER_SCORE", UIController::Instance->Score()); });
   ui.wonFader = won.fader;
 
-  const EndPanel lost = NewEndPanel(ui, "Lost", Tr("GAME_OVER"), kStopTone, {"PlayAgain", {Tr("PLAY_AGAIN")}});
+  const EndPanel lost = NewEndPanel(ui, "Lost", Tr("GAME_OVER"), kStopTone, {"PlayAgain", {Tr("PLAY_AGAIN")}}, true);
   ui.loseFader = lost.fader;
   ui.scoreTexts[1] = lost.score;
 }
