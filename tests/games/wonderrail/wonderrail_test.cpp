@@ -1,3 +1,5 @@
+#include <set>
+#include <span>
 #include "engine/physics3d/physics3d.h"
 #include "games/wonderrail/game_system.h"
 #include "tests/support/test_player.h"
@@ -83,6 +85,47 @@ TEST(WonderRail, SkippedBlocksFallTooAndAHoledBlockComesBackWhole) {
   EXPECT_EQ(&ViewOf(world, reused), &holed);
   EXPECT_EQ(shownParts(), 3);
   EXPECT_EQ(holed.Child(1)->Position(), engine::Vec3(-9, 0, -1));
+}
+
+// Where a block's crystal may stand, and which part a hole may take, in each mode.
+TEST(WonderRail, CrystalsStandOffTheLastPartAndHolesTakeAnEnd) {
+  struct Case {
+    const char* mode;
+    int parts;
+    std::vector<int> crystalParts, holedParts;
+  };
+  const std::vector<Case> cases = {
+      {"Easy", 3, {0, 1}, {}},
+      {"Normal", 2, {0}, {}},
+      {"Hard", 1, {0}, {}},
+      {"Holes", 3, {0, 1}, {0, 2}},
+  };
+  for (const Case& mode : cases) {
+    SCOPED_TRACE(mode.mode);
+    TestPlayer player("WonderRail");
+    player.TapControl(mode.mode);
+    auto& world = Bound<EcsWorld>();
+    auto& blocks = Bound<BlockSystem>();
+    for (int i = 0; i < 150; ++i) blocks.SpawnNextBlocks();
+
+    std::set<int> crystalParts, holedParts;
+    const std::vector<int> track = world.Filter<BlockComponent>();
+    for (const int block : std::span(track).subspan(1)) {
+      const engine::Object& view = ViewOf(world, block);
+      ASSERT_EQ(view.ChildCount(), mode.parts);
+      const auto crystal = world.Get<BlockComponent>(block).Crystal;
+      for (int part = 0; part < mode.parts; ++part) {
+        const engine::Object& piece = *view.Child(part);
+        if (!piece.IsSwitchedOn()) holedParts.insert(part);
+        if (crystal && ViewOf(world, crystal->id).Position() == piece.Position() + ObjectSpawner::CrystalOffset) {
+          EXPECT_TRUE(piece.IsSwitchedOn());
+          crystalParts.insert(part);
+        }
+      }
+    }
+    EXPECT_EQ(crystalParts, std::set<int>(mode.crystalParts.begin(), mode.crystalParts.end()));
+    EXPECT_EQ(holedParts, std::set<int>(mode.holedParts.begin(), mode.holedParts.end()));
+  }
 }
 
 TEST(WonderRail, CrystalsMoveOnOnePlaceInEachGroup) {
