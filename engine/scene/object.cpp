@@ -45,7 +45,7 @@ void Object::Link(Object* parent) {
   InvalidatePose();
 }
 
-void Object::SetParent(Handle<Object> handle, Keep keep) {
+void Object::SetParent(Handle<Object> handle) {
   Object* parent = handle.Get();
   if (parent == parent_ || dying_ || (parent && (parent->dying_ || parent->IsWithin(*this)))) return;
 
@@ -53,17 +53,15 @@ void Object::SetParent(Handle<Object> handle, Keep keep) {
   // What leaves a persistent parent for the top level stays persistent.
   persistent_ = !parent && IsPersistent();
   Link(parent);
-  if (keep == Keep::WorldPose) {
-    SetPosition(before.position);
-    SetRotation(before.rotation);
-    SetLocalScale(1);
-    const Vec3 inherited = WorldScale();
-    Vec3 scale = before.scale;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (inherited[axis] != 0) scale[axis] /= inherited[axis];
-    }
-    SetLocalScale(scale);
+  SetPosition(before.position);
+  SetRotation(before.rotation);
+  SetLocalScale(1);
+  const Vec3 inherited = WorldScale();
+  Vec3 scale = before.scale;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (inherited[axis] != 0) scale[axis] /= inherited[axis];
   }
+  SetLocalScale(scale);
   RestartStepSmoothing();
   if (parent && parent->halted_) Halt();
   RefreshActive();

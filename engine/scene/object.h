@@ -22,8 +22,6 @@ constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
 
 // Whether a search also finds what is switched off.
 enum class Search { ActiveOnly, All };
-// What stays the same when an object changes parent.
-enum class Keep { WorldPose, LocalPose };
 
 // A thing in the scene: a name, a pose, ordered children, and the components that make it what it is. References to
 // objects and components stay valid to the end of the frame; anything kept longer is kept as a Handle.
@@ -85,8 +83,9 @@ class Object final : public Tracked {
 
   Object& NewChild(std::string childName, Vec3 localPosition = Vec3(0));
   Handle<Object> Parent() const { return parent_; }
-  // An empty handle makes this a root of the scene. The object becomes its new parent's last child.
-  void SetParent(Handle<Object> parent, Keep keep = Keep::WorldPose);
+  // An empty handle makes this a root of the scene. The object keeps its world pose and becomes its new parent's last
+  // child.
+  void SetParent(Handle<Object> parent);
   // True of the object itself too.
   bool IsWithin(const Object& ancestor) const;
 
