@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce };
+enum class Family { Sine, Quad, Cubic, Quart, Quint, Back, Elastic, Bounce };
 
 float EaseIn(Family family, float t) {
   switch (family) {
@@ -15,8 +15,6 @@ float EaseIn(Family family, float t) {
     case Family::Cubic: return glm::cubicEaseIn(t);
     case Family::Quart: return glm::quarticEaseIn(t);
     case Family::Quint: return glm::quinticEaseIn(t);
-    case Family::Expo: return glm::exponentialEaseIn(t);
-    case Family::Circ: return glm::circularEaseIn(t);
     case Family::Back: return glm::backEaseIn(t);
     case Family::Elastic: return glm::elasticEaseIn(t);
     case Family::Bounce: return glm::bounceEaseIn(t);

@@ -10,8 +10,6 @@ enum class Ease {
   InCubic, OutCubic, InOutCubic,
   InQuart, OutQuart, InOutQuart,
   InQuint, OutQuint, InOutQuint,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
   InBack, OutBack, InOutBack,
   InElastic, OutElastic, InOutElastic,
   InBounce, OutBounce, InOutBounce,
