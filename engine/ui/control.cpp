@@ -60,7 +60,6 @@ void Toggle::Become(bool on, Notify notify) {
 
 void Toggle::Show() {
   if (shownWhenOn) shownWhenOn->SetActive(on_);
-  if (shownWhenOff) shownWhenOff->SetActive(!on_);
 }
 
 }  // namespace engine

@@ -63,8 +63,7 @@ class Toggle : public Control {
  public:
   Event<bool> changed;
   Handle<ToggleGroup> group;
-  Handle<Object> shownWhenOn;
-  Handle<Object> shownWhenOff;
+  Handle<Object> shownWhenOn;  // switched on and off with the toggle
 
   bool IsOn() const { return on_; }
   // In a group, a toggle goes off only when another comes on.
