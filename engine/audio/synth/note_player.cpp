@@ -106,7 +106,7 @@ class NotePlayer {
     level *=
         Smooth((seconds_ - time) / std::max(struck ? instrument_.decay / 2 : instrument_.release, kShortestRelease));
     if (struck) level *= std::exp(-kDecaySteepness * std::max(time - instrument_.attack, 0.f) / instrument_.decay);
-    return level * (1 - instrument_.tremolo * (1 - Wobble(time)) / 2);
+    return level;
   }
 
   void Tune(float time) {

@@ -35,9 +35,8 @@ constexpr NumberSetting kNumberSettings[] = {
     {"fm", &Instrument::fm, 0, 20},           {"ratio", &Instrument::ratio, 0.01f, 20},
     {"noise", &Instrument::noise, 0, 1},      {"detune", &Instrument::detune, 0, 100},
     {"punch", &Instrument::punch, -48, 48},   {"vibrato", &Instrument::vibrato, 0, 24},
-    {"tremolo", &Instrument::tremolo, 0, 1},  {"rate", &Instrument::rate, 0.01f, 100},
-    {"step", &Instrument::step, 0.005f, 30},  {"pace", &Instrument::pace, 0.01f, 16},
-    {"at", &Instrument::at, 0, 60},
+    {"rate", &Instrument::rate, 0.01f, 100},  {"step", &Instrument::step, 0.005f, 30},
+    {"pace", &Instrument::pace, 0.01f, 16},   {"at", &Instrument::at, 0, 60},
 };
 
 constexpr std::pair<Word, Glide Instrument::*> kGlideSettings[] = {

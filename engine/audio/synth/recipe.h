@@ -36,8 +36,7 @@ struct Instrument {
   float detune = 0;   // cents
   float punch = 0;    // semitones above the pitch at the very start
   float vibrato = 0;  // semitones
-  float tremolo = 0;
-  float rate = 6;  // of both, in hertz
+  float rate = 6;     // of the vibrato, in hertz
 
   float step = 0;  // at 0, the recipe's
   float pace = 1;
