@@ -1,7 +1,6 @@
 #include "engine/render/camera.h"
 
 #include "engine/render/detail/stage.h"
-#include "engine/render/detail/view.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -38,7 +37,5 @@ Ray Camera::RayThrough(Vec2 pixel) const {
   const Vec2 slope = orthographic ? Vec2(0) : (pixel / screen::Size() * 2.f - 1.f) * HalfView();
   return {ScreenToWorld(pixel, nearPlane), Owner().Rotation() * glm::normalize(Vec3(slope, 1))};
 }
-
-bool Camera::Sees(const Bounds& bounds) const { return View::Of(*this).Sees(bounds); }
 
 }  // namespace engine

@@ -64,7 +64,6 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec2 pixel, float depth = 0) const;
   Vec3 ViewportToWorld(Vec2 point, float depth = 0) const;
   Ray RayThrough(Vec2 pixel) const;
-  bool Sees(const Bounds& bounds) const;
 };
 
 }  // namespace engine
