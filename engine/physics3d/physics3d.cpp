@@ -33,7 +33,6 @@ Body3D::Body3D(BodyKind kind) : Body(TheSpace(), kind) {}
 
 Vec3 Body3D::Velocity() const { return LinearMotion(); }
 void Body3D::SetVelocity(Vec3 velocity) { SetLinearMotion(velocity); }
-Vec3 Body3D::AngularVelocity() const { return AngularMotion(); }
 void Body3D::SetAngularVelocity(Vec3 velocity) { SetAngularMotion(velocity); }
 
 void Body3D::AddForce(Vec3 force) { Push(force, kNone); }
@@ -52,8 +51,6 @@ void Body3D::AddExplosionForce(float force, Vec3 center, float radius, float lif
 Body3D::Freedom Body3D::Freedoms() const { return {FreeAxes(positionLocks), FreeAxes(rotationLocks)}; }
 
 namespace physics3d {
-
-Vec3 Gravity() { return TheSpace().gravity; }
 
 void SetGravity(Vec3 gravity) {
   if (physics::IsSound(gravity)) TheSpace().gravity = gravity;

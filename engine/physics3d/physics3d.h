@@ -74,7 +74,6 @@ class Body3D : public physics::Body {
   Vec3 Velocity() const;
   void SetVelocity(Vec3 velocity);
   // In radians per second.
-  Vec3 AngularVelocity() const;
   void SetAngularVelocity(Vec3 velocity);
 
   // In world axes. Forces act for the coming step and survive a change of velocity; impulses act at once.
@@ -93,7 +92,6 @@ class Body3D : public physics::Body {
 namespace physics3d {
 
 // These two stay as last set: at first (0, -9.81, 0) and 7 radians per second.
-Vec3 Gravity();
 void SetGravity(Vec3 gravity);
 void SetMaxAngularSpeed(float radiansPerSecond);
 // All layers meet again after each scene change.
