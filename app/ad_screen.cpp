@@ -1,4 +1,5 @@
-#include "app/app.h"
+#include "app/ad_screen.h"
+
 #include "hub/core/canvas_order.h"
 #include "hub/core/language/tr.h"
 #include "hub/core/layout/cards.h"

@@ -31,7 +31,4 @@ class App {
   engine::Engine engine_;
 };
 
-// Where the ad networks of the desktop show their house ads.
-std::shared_ptr<platform::AdScreen> NewAdScreen();
-
 }  // namespace app

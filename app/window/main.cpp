@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/ad_screen.h"
 #include "app/app.h"
 #include "app/data_lock.h"
 #include "app/window/frame_pacer.h"

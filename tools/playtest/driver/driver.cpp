@@ -4,6 +4,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "app/ad_screen.h"
 #include "app/app.h"
 #include "app/data_lock.h"
 #include "engine/frame/lifecycle.h"
