@@ -25,8 +25,8 @@ int PictureSizeFor(float shownPixels) {
 }
 
 auto ShapingOf(const TextStyle& style) {
-  return std::tie(style.font, style.size, style.align, style.verticalAlign, style.wraps, style.overflow,
-                  style.lineSpacing, style.tags, style.bold);
+  return std::tie(style.font, style.size, style.align, style.verticalAlign, style.wraps, style.overflow, style.tags,
+                  style.bold);
 }
 
 // One coat of paint over all the glyphs: the shadow, the outline or the letters themselves.

@@ -44,7 +44,6 @@ struct TextStyle {
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wraps = false;
   Overflow overflow = Overflow::Shrink;
-  float lineSpacing = 1;
   bool tags = true;  // <b>, <color=#RRGGBB or name> and <size=N>; switch off for text from outside
 
   float outline = 0;

@@ -117,9 +117,7 @@ class Typesetter {
   }
 
   // From the middle of one line to the middle of the next.
-  float Step(const Line& upper, const Line& lower) const {
-    return (upper.size + lower.size) / 2 * lineHeight_ * style_.lineSpacing;
-  }
+  float Step(const Line& upper, const Line& lower) const { return (upper.size + lower.size) / 2 * lineHeight_; }
 
   // Before any shrinking, with the outer lines that many ems high.
   Vec2 BlockSize(float outerLineHeight) const {
