@@ -164,17 +164,13 @@ void ScrollView::Report(const Limits& limits) {
     Offset() = limits.Clamp(Offset());
     velocity = 0;
   }
-  const bool moved = lastOffset_ && *lastOffset_ != Offset();
   lastOffset_ = Offset();
-  if (!bar && !moved) return;
+  if (!bar) return;
 
   const float position = NormalizedPosition();
-  if (bar) {
-    lastBarValue_ = Clamp01(position);
-    bar->SetThumbShare(InverseLerp(0, ViewLength() + limits.high - limits.low, ViewLength()));
-    bar->SetValue(position);
-  }
-  if (moved) scrolled(position);
+  lastBarValue_ = Clamp01(position);
+  bar->SetThumbShare(InverseLerp(0, ViewLength() + limits.high - limits.low, ViewLength()));
+  bar->SetValue(position);
 }
 
 }  // namespace engine

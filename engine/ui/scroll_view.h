@@ -48,7 +48,6 @@ class ScrollView : public Component, public DragListener {
 
   Event<> dragBegan;
   Event<> dragEnded;
-  Event<float> scrolled;
 
   // 0 shows the content's left or bottom end, 1 its right or top end.
   float NormalizedPosition() const;
@@ -82,6 +81,7 @@ class ScrollView : public Component, public DragListener {
   void Glide(const Limits& limits, float seconds);
   void Coast(const Limits& limits, float seconds);
   void FollowBar();
+  // Notes where the content stands, and shows it on the bar.
   void Report(const Limits& limits);
 
   bool held_ = false;
