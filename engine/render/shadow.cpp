@@ -24,7 +24,7 @@ Mat4 Shadow::OnGround(const Mat4& pose) const {
   Vec3 right = Normalized(Vec3(pose[0].x, 0, pose[0].z));
   if (right == Vec3(0)) right = kRight;
   return {glm::vec4(right * stretch.x, 0), glm::vec4(glm::cross(right, kUp) * stretch.y, 0), glm::vec4(kUp, 0),
-          glm::vec4(pose[3].x, groundHeight.value_or(pose[3].y - drop), pose[3].z, 1)};
+          glm::vec4(pose[3].x, groundHeight.value_or(pose[3].y), pose[3].z, 1)};
 }
 
 Bounds Shadow::LocalBounds() const { return Bounds::Around(Vec3(0), {size + Softness(), 0}); }

@@ -13,8 +13,8 @@ class Shadow : public Drawable {
   Vec2 size{1};
   float roundness = 1;  // 1 is a disc, 0 a rectangle
   Color color = Color::Hex(0x1E2140, 0.3f);
-  std::optional<float> groundHeight;  // in the world; without it the shadow lies `drop` below the object
-  float drop = 0;
+  // In the world. Without it the shadow lies level with the object, and neither spreads nor fades.
+  std::optional<float> groundHeight;
   float fadeHeight = 6;  // gone when the object is this far above the ground
 
   Color GetColor() const override { return color; }
