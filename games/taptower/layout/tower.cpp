@@ -115,8 +115,6 @@ Template<> Ring(const RingShape& shape, const SharedMaterial& material) {
       slice.Add<Model>(piece.buriedMesh, material);
       slice.Add<Buried>(piece);
       slice.Add<Collider3D>(piece.hull).SetEnabled(false);
-      Body3D& body = slice.Add<Body3D>(BodyKind::Kinematic);
-      body.positionLocks = body.rotationLocks = kAllAxes;
       slice.Add<ChildStack>();
     }
   };

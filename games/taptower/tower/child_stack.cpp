@@ -17,13 +17,11 @@ constexpr float kDebrisSeconds = 1.2f;
 void ChildStack::OnWake() {
   _collider = Get<Collider3D>();
   _renderer = Get<Model>();
-  _rb = Get<Body3D>();
 }
 
 void ChildStack::ApplyExpForce(const Object& parent) {
   _collider->isTrigger = true;
-  _rb->SetKind(BodyKind::Dynamic);
-  _rb->positionLocks = _rb->rotationLocks = {};
+  if (!_rb) _rb = Owner().Add<Body3D>(BodyKind::Dynamic);
 
   const Vec3 point = parent.Position();
   const Vec3 sideways = point.x - _renderer->WorldBounds().Center().x < 0 ? kRight : -kRight;

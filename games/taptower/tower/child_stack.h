@@ -5,7 +5,8 @@
 
 namespace TapTower {
 
-// One slice of a ring.
+// One slice of a ring. It is moved only by its ring until it is flung, and gets its body then: a tower holds
+// thousands of slices, and the physics looks over every body in every step.
 class ChildStack : public engine::Component {
  public:
   float destroyOffset = 0.5f;  // how much of the push goes upwards
@@ -20,7 +21,7 @@ class ChildStack : public engine::Component {
 
   engine::Handle<engine::Collider3D> _collider;
   engine::Handle<engine::Model> _renderer;
-  engine::Handle<engine::Body3D> _rb;
+  engine::Handle<engine::Body3D> _rb;  // once flung
 };
 
 }  // namespace TapTower
