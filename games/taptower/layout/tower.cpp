@@ -26,19 +26,19 @@ class Buried : public Component {
  public:
   explicit Buried(const SliceShape& shape) : shape_(shape) {}
 
-  void HideIfBehind() const {
-    Model& model = *Get<Model>();
-    model.SetEnabled(model.WorldBounds().Center().z < kFarSide);
-  }
+  void HideIfBehind() const { model_->SetEnabled(model_->WorldBounds().Center().z < kFarSide); }
 
   void Uncover() const {
     Get<Collider3D>()->SetEnabled(true);
-    Get<Model>()->mesh = shape_.mesh;
-    Get<Model>()->SetEnabled(true);
+    model_->mesh = shape_.mesh;
+    model_->SetEnabled(true);
   }
 
  private:
+  void OnWake() override { model_ = Get<Model>(); }
+
   const SliceShape& shape_;
+  Handle<Model> model_;
 };
 
 // Switches rings on as the rig comes near, and later uncovers them: a tower has up to 2,400 slices.
@@ -49,36 +49,42 @@ class RingWindow : public Component {
  private:
   int Priority() const override { return -1; }
 
+  // The slices are looked up once: every frame walks those of a few dozen rings.
   void OnWake() override {
-    for (const auto& ring : Get<StackGenerator>()->Rings()) ring->SetActive(false);
+    tower_ = Get<StackGenerator>();
+    for (const auto& ring : tower_->Rings()) {
+      ring->SetActive(false);
+      std::vector<Handle<Buried>>& slices = slices_.emplace_back();
+      for (const Object* slice : ring->ChildList()) slices.push_back(slice->Get<Buried>());
+    }
     OnStep();
   }
 
   void OnStart() override { physics3d::SetLayersMeet(kTowerLayer, kTowerLayer, false); }
 
   void OnStep() override {
-    while (const auto ring = Reached(shown_, kShownDepth)) ring->SetActive(true);
-    while (const auto ring = Reached(solid_, kSolidDepth)) {
-      for (const auto& slice : ring->Children()) slice->Get<Buried>()->Uncover();
+    for (; Reaches(shown_, kShownDepth); ++shown_) tower_->Rings()[shown_]->SetActive(true);
+    for (; Reaches(solid_, kSolidDepth); ++solid_) {
+      for (const auto& slice : slices_[solid_]) slice->Uncover();
     }
   }
 
   // A ring that is not solid yet lies under others, which hide its far side. Drawing that would still cost.
   void OnLateFrame() override {
-    const auto& rings = Get<StackGenerator>()->Rings();
     for (std::size_t i = solid_; i < shown_; ++i) {
-      for (const auto& slice : rings[i]->Children()) slice->Get<Buried>()->HideIfBehind();
+      for (const auto& slice : slices_[i]) slice->HideIfBehind();
     }
   }
 
-  // Takes the next ring, if it is within that depth.
-  Handle<Object> Reached(std::size_t& next, float depth) const {
-    const auto& rings = Get<StackGenerator>()->Rings();
-    if (next >= rings.size() || rings[next]->Position().y < rig_->Position().y - depth) return nullptr;
-    return rings[next++];
+  // Whether the next ring is within that depth.
+  bool Reaches(std::size_t next, float depth) const {
+    const auto& rings = tower_->Rings();
+    return next < rings.size() && !(rings[next]->Position().y < rig_->Position().y - depth);
   }
 
   Handle<Object> rig_;
+  Handle<StackGenerator> tower_;
+  std::vector<std::vector<Handle<Buried>>> slices_;  // by ring
   std::size_t shown_ = 0;
   std::size_t solid_ = 0;
 };
