@@ -20,7 +20,9 @@ void ChildStack::OnWake() {
 }
 
 void ChildStack::ApplyExpForce(const Object& parent) {
+  // A flung slice goes through everything and nothing waits for it to touch anything, so its collider is done with.
   _collider->isTrigger = true;
+  _collider->SetEnabled(false);
   if (!_rb) _rb = Owner().Add<Body3D>(BodyKind::Dynamic);
 
   const Vec3 point = parent.Position();
