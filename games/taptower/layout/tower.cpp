@@ -20,13 +20,20 @@ constexpr Material kIcing{.color = {0.72f, 0.72f, 0.72f}};
 constexpr Material kLiquorice{.color = Color::Hex(0x221C33)};
 // A slice whose middle is this far behind the pole's is round the corner.
 constexpr float kFarSide = 0.6f;
+// Nearer the corner than this, the slice's own bounds decide, as rounding could tip the balance.
+constexpr float kNearCorner = 1e-3f;
 
 // A slice is cheap to draw and touches nothing until the ball is about to reach it.
 class Buried : public Component {
  public:
   explicit Buried(const SliceShape& shape) : shape_(shape) {}
 
-  void HideIfBehind() const { model_->SetEnabled(model_->WorldBounds().Center().z < kFarSide); }
+  // Its middle is found through the ring's matrix: its own would cost a matrix for each of hundreds of slices a frame.
+  void HideIfBehind(const Mat4& ring) const {
+    const float depth = (ring * glm::vec4(middle_, 1)).z;
+    const bool isClear = std::abs(depth - kFarSide) > kNearCorner;
+    model_->SetEnabled(isClear ? depth < kFarSide : model_->WorldBounds().Center().z < kFarSide);
+  }
 
   void Uncover() const {
     Get<Collider3D>()->SetEnabled(true);
@@ -35,10 +42,15 @@ class Buried : public Component {
   }
 
  private:
-  void OnWake() override { model_ = Get<Model>(); }
+  void OnWake() override {
+    model_ = Get<Model>();
+    const Object& slice = Owner();
+    middle_ = slice.LocalPosition() + slice.LocalRotation() * (slice.LocalScale() * model_->LocalBounds().Center());
+  }
 
   const SliceShape& shape_;
   Handle<Model> model_;
+  Vec3 middle_{0};  // on its ring, while it is buried
 };
 
 // Switches rings on as the rig comes near, and later uncovers them: a tower has up to 2,400 slices.
@@ -72,7 +84,8 @@ class RingWindow : public Component {
   // A ring that is not solid yet lies under others, which hide its far side. Drawing that would still cost.
   void OnLateFrame() override {
     for (std::size_t i = solid_; i < shown_; ++i) {
-      for (const auto& slice : slices_[i]) slice->HideIfBehind();
+      const Mat4& ring = tower_->Rings()[i]->Matrix();
+      for (const auto& slice : slices_[i]) slice->HideIfBehind(ring);
     }
   }
 

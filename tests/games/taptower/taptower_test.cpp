@@ -146,6 +146,26 @@ TEST(TapTower, MeterDrainsOnReleaseAndGivesFourSecondsInWhichBadSlicesBreak) {
   EXPECT_EQ(player.App().CountCalls("vibrate 250 ms"), 1);
 }
 
+// Those still buried under others; the ones round the corner are not drawn, whichever way the tower has turned.
+TEST(TapTower, BuriedRingsDrawOnlyTheirNearSide) {
+  TestPlayer player("TapTower");
+  int shown = 0;
+  int hidden = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    player.Step();
+    for (const auto& ring : Tower().Rings()) {
+      if (!ring->IsActive() || ring->Child(0)->Get<Collider3D>()->IsEnabled()) continue;
+      for (const auto& slice : ring->Children()) {
+        const Model& model = *slice->Get<Model>();
+        ASSERT_EQ(model.IsEnabled(), model.WorldBounds().Center().z < 0.6f) << slice->SiblingIndex();
+        ++(model.IsEnabled() ? shown : hidden);
+      }
+    }
+  }
+  EXPECT_GT(shown, 1000);
+  EXPECT_GT(hidden, 1000);
+}
+
 TEST(TapTower, SmashedRingFliesApartAndGoes) {
   TestPlayer player("TapTower");
   const auto ring = Tower().Rings()[0];
