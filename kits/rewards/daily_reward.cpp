@@ -38,10 +38,7 @@ Countdown::Countdown(TimeSpan left) {
   seconds = static_cast<int>(clock.seconds().count());
 }
 
-TimeSpan SharedDailyReward::Wait() const {
-  using namespace std::chrono;
-  return hours(rewardHours) + minutes(rewardMinutes) + seconds(rewardSeconds);
-}
+TimeSpan SharedDailyReward::Wait() const { return WaitOf(rewardHours, rewardMinutes, rewardSeconds); }
 
 void SharedDailyReward::ResetNextRewardTime() const { SaveNextRewardTime(LocalNow() + Wait()); }
 

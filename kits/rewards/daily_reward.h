@@ -16,6 +16,11 @@ void SaveRewardTime(std::string_view key, DateTime time);
 // Zero or less once the gift is ready.
 TimeSpan TimeUntilReward(std::string_view key, TimeSpan wholeWait);
 
+// A wait given as a designer sets it.
+inline TimeSpan WaitOf(int hours, int minutes, int seconds) {
+  return std::chrono::hours(hours) + std::chrono::minutes(minutes) + std::chrono::seconds(seconds);
+}
+
 // Gifts come in fives: 54 gives 50.
 constexpr int RoundedGift(int coins) { return coins / 5 * 5; }
 

@@ -28,8 +28,7 @@ class DailyRewardController : public engine::Component {
 
  private:
   kits::TimeSpan Interval() const {
-    using namespace std::chrono;
-    return hours(rewardIntervalHours) + minutes(rewardIntervalMinutes) + seconds(rewardIntervalSeconds);
+    return kits::WaitOf(rewardIntervalHours, rewardIntervalMinutes, rewardIntervalSeconds);
   }
   void OnWake() override { kits::KeepForVisit(*this, Instance); }
   static void StoreNextRewardTime(kits::DateTime time) { kits::SaveRewardTime(kNextRewardTimeKey, time); }
