@@ -4,6 +4,8 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <map>
 
@@ -73,26 +75,54 @@ Face* Face::Installed(std::string_view fileName) {
 }
 
 Face::~Face() {
+  if (shaper_) hb_font_destroy(shaper_);
   if (file_) FT_Done_Face(file_);
 }
 
 void Face::Open() {
   opened_ = true;
-  if (FT_New_Face(TheFoundry().library, path_.c_str(), 0, &file_) == 0) return;
-  file_ = nullptr;
-  log::Error("The font {} cannot be opened", path_);
+  if (FT_New_Face(TheFoundry().library, path_.c_str(), 0, &file_) != 0) {
+    file_ = nullptr;
+    log::Error("The font {} cannot be opened", path_);
+    return;
+  }
+  // HarfBuzz reads the font's tables through FreeType, and measures in font units, as the glyphs are kept.
+  hb_face_t* tables = hb_ft_face_create_referenced(file_);
+  shaper_ = hb_font_create(tables);
+  hb_face_destroy(tables);
+  hb_font_set_scale(shaper_, file_->units_per_EM, file_->units_per_EM);
+}
+
+bool Face::Has(char32_t code) {
+  if (!opened_) Open();
+  return file_ && FT_Get_Char_Index(file_, code) != 0;
 }
 
 const Glyph* Face::Find(char32_t code) {
-  auto known = glyphs_.find(code);
-  if (known == glyphs_.end()) known = glyphs_.emplace(code, Load(code)).first;
-  return known->second.face ? &known->second : nullptr;
+  if (!Has(code)) return nullptr;
+  const Glyph& glyph = At(FT_Get_Char_Index(file_, code));
+  return glyph.face ? &glyph : nullptr;
 }
 
-Glyph Face::Load(char32_t code) {
+const Glyph& Face::At(std::uint32_t index) {
+  auto known = glyphs_.find(index);
+  if (known == glyphs_.end()) known = glyphs_.emplace(index, Load(index)).first;
+  return known->second;
+}
+
+hb_font_t* Face::Shaper() {
   if (!opened_) Open();
-  const FT_UInt index = file_ ? FT_Get_Char_Index(file_, code) : 0;
-  if (index == 0 || FT_Load_Glyph(file_, index, FT_LOAD_NO_SCALE) != 0) return {};
+  return shaper_;
+}
+
+float Face::UnitsPerEm() {
+  if (!opened_) Open();
+  return file_ ? static_cast<float>(file_->units_per_EM) : 1;
+}
+
+Glyph Face::Load(std::uint32_t index) {
+  if (!opened_) Open();
+  if (!file_ || FT_Load_Glyph(file_, index, FT_LOAD_NO_SCALE) != 0) return {};
 
   const float em = file_->units_per_EM;
   FT_BBox box;
@@ -101,14 +131,6 @@ Glyph Face::Load(char32_t code) {
           .index = index,
           .advance = static_cast<float>(file_->glyph->metrics.horiAdvance) / em,
           .ink = {Vec2(box.xMin, box.yMin) / em, Vec2(box.xMax, box.yMax) / em}};
-}
-
-float Face::Kerning(const Glyph& left, const Glyph& right) const {
-  FT_Vector kerning;
-  if (left.face != right.face || FT_Get_Kerning(file_, left.index, right.index, FT_KERNING_UNSCALED, &kerning) != 0) {
-    return 0;
-  }
-  return static_cast<float>(kerning.x) / file_->units_per_EM;
 }
 
 std::uint64_t GlyphPicture::Key() const {

@@ -10,6 +10,7 @@
 #include "engine/text/text_style.h"
 
 struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace engine {
 
@@ -47,21 +48,27 @@ class Face {
   ~Face();
   Face(const Face&) = delete;
 
+  bool Has(char32_t code);
   // Null if the face lacks the character.
   const Glyph* Find(char32_t code);
-  float Kerning(const Glyph& left, const Glyph& right) const;
+  // By its number in the font, as shaping gives it.
+  const Glyph& At(std::uint32_t index);
+  // Shapes in font units; null if the font cannot be opened.
+  hb_font_t* Shaper();
+  float UnitsPerEm();
 
  private:
   friend struct GlyphPicture;
 
   void Open();
-  Glyph Load(char32_t code);
+  Glyph Load(std::uint32_t index);
 
   int number_;
   std::string path_;
   bool opened_ = false;
   FT_FaceRec_* file_ = nullptr;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  hb_font_t* shaper_ = nullptr;
+  std::unordered_map<std::uint32_t, Glyph> glyphs_;
 };
 
 // The faces that are tried for each character, in order.
@@ -71,6 +78,8 @@ struct Font::Family {
 
   // A question mark stands in for what no face has. Null only if no font could be opened.
   const Glyph* Find(char32_t code, bool isBold) const;
+  // The first face that has the character, or null.
+  Face* FaceOf(char32_t code, bool isBold) const;
 };
 
 }  // namespace engine

@@ -61,10 +61,15 @@ Font Font::Load(std::string_view path) {
 }
 
 const Glyph* Font::Family::Find(char32_t code, bool isBold) const {
-  for (Face* face : isBold ? bold : regular) {
-    if (const Glyph* glyph = face->Find(code)) return glyph;
-  }
+  if (Face* face = FaceOf(code, isBold)) return face->Find(code);
   return code == '?' ? nullptr : Find('?', isBold);
+}
+
+Face* Font::Family::FaceOf(char32_t code, bool isBold) const {
+  for (Face* face : isBold ? bold : regular) {
+    if (face->Has(code)) return face;
+  }
+  return nullptr;
 }
 
 }  // namespace engine

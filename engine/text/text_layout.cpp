@@ -69,6 +69,11 @@ Rect TextLayout::Extent(const std::string& text, const TextStyle& style, const R
   return {box.min + set_.extent.min, box.min + set_.extent.max};
 }
 
+TextEnd TextLayout::End(const std::string& text, const TextStyle& style, const Rect& box) {
+  Update(text, style, box.Size());
+  return {box.min + set_.end.position, set_.end.rightToLeft};
+}
+
 Rect TextLayout::PaintedArea(const std::string& text, const TextStyle& style, const Rect& box) {
   const Rect extent = Extent(text, style, box);
   const Vec2 margin = glm::abs(style.shadow) + style.outline + style.size * kOverhang;

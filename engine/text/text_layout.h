@@ -14,6 +14,8 @@ class TextLayout {
  public:
   // The room that the lines take.
   Rect Extent(const std::string& text, const TextStyle& style, const Rect& box);
+  // Where a letter added at the end would go.
+  TextEnd End(const std::string& text, const TextStyle& style, const Rect& box);
   // All that may be painted, with outline and shadow.
   Rect PaintedArea(const std::string& text, const TextStyle& style, const Rect& box);
   void Draw(Painter& painter, const std::string& text, const TextStyle& style, const Rect& box);

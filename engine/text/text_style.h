@@ -35,7 +35,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 // What happens to text that is too big for its box.
 enum class Overflow { Spill, Shrink, Cut };
 
-// Text runs left to right, with no shaping. Lengths are in the units of what shows it.
+// Text is kept in reading order; each line is shaped and shown in its own directions. Lengths are in the units of what
+// shows it.
 struct TextStyle {
   Font font;
   float size = 48;  // of the em

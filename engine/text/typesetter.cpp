@@ -5,6 +5,7 @@
 
 #include "engine/text/face.h"
 #include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -23,24 +24,28 @@ constexpr int kShrinkSteps = 9;
 bool IsPersian(char32_t code) { return (code >= 0x600 && code <= 0x6FF) || (code >= 0xFB50 && code <= 0xFEFC); }
 bool IsIdeograph(char32_t code) { return code >= 0x3400 && code <= 0x9FFF; }
 
-// Joiners, direction marks and the like.
-bool IsInvisible(char32_t code) {
-  return IsControlCharacter(code) || (code >= 0x200B && code <= 0x200F) || (code >= 0x202A && code <= 0x202E) ||
-         (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
-}
-
-// A letter with its glyph and its width.
+// A glyph with its letter and its width.
 struct Sort {
-  char32_t code = 0;
-  const Glyph* glyph = nullptr;  // none for a line break
+  char32_t code = 0;  // of the first letter of its cluster
+  const Glyph* glyph = nullptr;
   float size = 0;
   float advance = 0;
+  Vec2 offset{0};
   std::optional<Color> color;
+  int level = 0;
+  std::size_t letter = 0;     // in the whole text
+  bool startsCluster = true;  // a line may break only before such a glyph
+};
+
+struct Paragraph {
+  std::vector<Sort> sorts;  // in reading order
+  int level = 0;
 };
 
 struct Line {
   std::vector<Sort> sorts;
   float size = 0;  // the largest
+  int level = 0;   // of its paragraph
 
   float Width() const {
     float width = 0;
@@ -53,7 +58,21 @@ class Typesetter {
  public:
   Typesetter(std::string_view text, const TextStyle& style, Vec2 box)
       : style_(style), box_(box), room_(box.x > 0 ? box.x : kUnlimited, box.y > 0 ? box.y : kUnlimited) {
-    for (const Letter& letter : ReadLetters(text, style.tags)) Append(letter);
+    std::vector<Letter> letters;
+    for (Letter& letter : ReadLetters(text, style.tags)) {
+      if (letter.code == '\t') letter.code = ' ';
+      if (IsControlCharacter(letter.code) && letter.code != '\n') continue;
+      if (IsPersian(letter.code)) lineHeight_ = kPersianLineHeight;
+      letters.push_back(letter);
+    }
+    const std::span<const Letter> all = letters;
+    for (std::size_t start = 0;;) {
+      const auto end =
+          static_cast<std::size_t>(std::ranges::find(all.subspan(start), U'\n', &Letter::code) - all.begin());
+      Append(all.subspan(start, end - start), start);
+      if (end == all.size()) return;
+      start = end + 1;
+    }
   }
 
   SetText Set() {
@@ -64,36 +83,30 @@ class Typesetter {
   }
 
  private:
-  void Append(const Letter& letter) {
-    const float size = letter.size.value_or(style_.size);
-    if (letter.code == '\n') return sorts_.push_back({.code = letter.code, .size = size});
-    const char32_t code = letter.code == '\t' ? ' ' : letter.code;
-    const Glyph* glyph = IsInvisible(code) ? nullptr : style_.font.Faces().Find(code, letter.bold || style_.bold);
-    if (!glyph) return;
-
-    if (!sorts_.empty() && sorts_.back().glyph) {
-      sorts_.back().advance += glyph->face->Kerning(*sorts_.back().glyph, *glyph) * size;
+  void Append(std::span<const Letter> letters, std::size_t first) {
+    const ShapedParagraph shaped = Shape(letters, style_.font.Faces(), style_.bold);
+    Paragraph& paragraph = paragraphs_.emplace_back(Paragraph{.level = shaped.level});
+    for (const ShapedGlyph& glyph : shaped.glyphs) {
+      const Letter& letter = letters[glyph.letter];
+      const float size = letter.size.value_or(style_.size);
+      const bool startsCluster = paragraph.sorts.empty() || paragraph.sorts.back().letter != first + glyph.letter;
+      paragraph.sorts.push_back({letter.code, glyph.glyph, size, glyph.advance * size, glyph.offset * size,
+                                 letter.color, glyph.level, first + glyph.letter, startsCluster});
     }
-    sorts_.push_back({code, glyph, size, glyph->advance * size, letter.color});
-    if (IsPersian(code)) lineHeight_ = kPersianLineHeight;
   }
 
   void BreakLines() {
     lines_.clear();
     splitsWord_ = false;
-    std::span<const Sort> rest = sorts_;
-    for (;;) {
-      const auto length = static_cast<std::size_t>(std::ranges::find(rest, U'\n', &Sort::code) - rest.begin());
-      BreakParagraph(rest.first(length));
-      if (length == rest.size()) return;
-      rest = rest.subspan(length + 1);
-    }
+    for (const Paragraph& paragraph : paragraphs_) BreakParagraph(paragraph);
   }
 
-  void BreakParagraph(std::span<const Sort> rest) {
+  // Lines break in reading order, so that a paragraph's first words are on its first line whichever way it reads.
+  void BreakParagraph(const Paragraph& paragraph) {
+    std::span<const Sort> rest = paragraph.sorts;
     do {
       const std::size_t length = style_.wraps ? LengthThatFits(rest) : rest.size();
-      Line line{{rest.begin(), rest.begin() + length}, length == 0 ? style_.size : 0};
+      Line line{{rest.begin(), rest.begin() + length}, length == 0 ? style_.size : 0, paragraph.level};
       for (const Sort& sort : line.sorts) line.size = std::max(line.size, sort.size);
       while (style_.wraps && !line.sorts.empty() && line.sorts.back().code == ' ') line.sorts.pop_back();
       lines_.push_back(std::move(line));
@@ -108,10 +121,13 @@ class Typesetter {
     for (std::size_t i = 0; i < sorts.size(); ++i) {
       width += sorts[i].advance;
       if (i == 0 || sorts[i].code == ' ') continue;
-      if (sorts[i - 1].code == ' ' || IsIdeograph(sorts[i].code)) lastBreak = i;
+      if (sorts[i].startsCluster && (sorts[i - 1].code == ' ' || IsIdeograph(sorts[i].code))) lastBreak = i;
       if (width * scale_ <= room_.x * kTolerance) continue;
       splitsWord_ |= lastBreak == 0;
-      return lastBreak > 0 ? lastBreak : i;
+      if (lastBreak > 0) return lastBreak;
+      std::size_t split = i;
+      while (split > 1 && !sorts[split].startsCluster) --split;
+      return split;
     }
     return sorts.size();
   }
@@ -170,7 +186,8 @@ class Typesetter {
   void EndInEllipsis(Line& line) const {
     const Glyph* dots = style_.font.Faces().Find(U'…', false);
     if (!dots) return;
-    const Sort ellipsis{U'…', dots, line.size, dots->advance * line.size};
+    const Sort ellipsis{
+        .code = U'…', .glyph = dots, .size = line.size, .advance = dots->advance * line.size, .level = line.level};
     float width = line.Width() + ellipsis.advance;
     for (; width > room_.x && !line.sorts.empty(); line.sorts.pop_back()) width -= line.sorts.back().advance;
     line.sorts.push_back(ellipsis);
@@ -187,18 +204,39 @@ class Typesetter {
       const Line& line = lines_[i];
       if (i > 0) middle -= Step(lines_[i - 1], line) * scale_;
       Vec2 pen{(box_.x - line.Width() * scale_) * share.x, middle - line.size * scale_ * kCapitalHeight / 2};
-      for (const Sort& sort : line.sorts) {
-        if (!sort.glyph->IsBlank()) set.glyphs.push_back({sort.glyph, pen, sort.size * scale_, sort.color});
+      const std::size_t lastLetter = line.sorts.empty() ? 0 : std::ranges::max(line.sorts, {}, &Sort::letter).letter;
+      set.end = {{pen.x, middle}, line.level % 2 == 1};
+      std::optional<float> end;
+      for (const std::size_t place : VisualOrder(Levels(line))) {
+        const Sort& sort = line.sorts[place];
+        if (!sort.glyph->IsBlank()) {
+          set.glyphs.push_back({sort.glyph, pen + sort.offset * scale_, sort.size * scale_, sort.color});
+        }
+        // The text ends on the side of its last letter where the next one would follow.
+        if (sort.letter == lastLetter) {
+          set.end.rightToLeft = sort.level % 2 == 1;
+          const float edge = set.end.rightToLeft ? pen.x : pen.x + sort.advance * scale_;
+          end = !end ? edge : set.end.rightToLeft ? std::min(*end, edge) : std::max(*end, edge);
+        }
         pen.x += sort.advance * scale_;
       }
+      if (end) set.end.position.x = *end;
     }
     return set;
+  }
+
+  // Spaces that end a line take its paragraph's direction, so that they stay at its far end.
+  static std::vector<int> Levels(const Line& line) {
+    std::vector<int> levels;
+    for (const Sort& sort : line.sorts) levels.push_back(sort.level);
+    for (std::size_t i = levels.size(); i-- > 0 && line.sorts[i].code == ' ';) levels[i] = line.level;
+    return levels;
   }
 
   const TextStyle& style_;
   Vec2 box_;
   Vec2 room_;
-  std::vector<Sort> sorts_;
+  std::vector<Paragraph> paragraphs_;
   std::vector<Line> lines_;
   float lineHeight_ = kLineHeight;
   float scale_ = 1;

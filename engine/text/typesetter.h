@@ -17,13 +17,21 @@ struct SetGlyph {
   std::optional<Color> color;
 };
 
+// Where a letter added at the end of a text would go: on the middle of the last line, at the side from which it
+// would grow.
+struct TextEnd {
+  Vec2 position{0};
+  bool rightToLeft = false;
+};
+
 // Lines of glyphs, measured from the bottom left corner of their box.
 struct SetText {
   std::vector<SetGlyph> glyphs;
   Rect extent;
+  TextEnd end;
 };
 
-// Breaks, fits and aligns a text in a box. A side of length 0 sets no limit.
+// Shapes, breaks, fits, orders and aligns a text in a box. A side of length 0 sets no limit.
 SetText Typeset(std::string_view text, const TextStyle& style, Vec2 box);
 
 }  // namespace engine

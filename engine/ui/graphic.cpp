@@ -21,6 +21,11 @@ Rect Text::Extent() const {
   return layout_.Extent(text, *this, box ? box->LocalRect() : Rect{});
 }
 
+TextEnd Text::End() const {
+  const Box* box = PartOf<Box>(Owner());
+  return layout_.End(text, *this, box ? box->LocalRect() : Rect{});
+}
+
 void Text::Draw(Painter& painter, const Rect& rect) const { layout_.Draw(painter, text, *this, rect); }
 
 Image& NewImage(Object& parent, std::string name, const Place& place, Paint paint) {

@@ -43,6 +43,8 @@ class Text : public Graphic, public TextStyle {
   Vec2 PreferredSize() const;
   // The room that its lines take in its box, in the box's coordinates.
   Rect Extent() const;
+  // Where a letter added at the end would go, in the box's coordinates.
+  TextEnd End() const;
 
   Color GetColor() const override { return color; }
   void SetColor(Color tint) override { color = tint; }
