@@ -84,11 +84,12 @@ void TextEntry::ShowCaret() {
   if (!lit) return;
   caret_->color = display->color;
 
-  const Rect line = display->Extent();
+  // After the last letter, on the side where the next would go: to the left of a Persian one.
+  const TextEnd end = display->End();
   Box& box = *caret_->Get<Box>();
   box.anchorMin = box.anchorMax = display->Get<Box>()->pivot;
   box.size = kCaretSize * display->size;
-  box.offset = {line.max.x + box.size.x, line.Center().y};
+  box.offset = {end.position.x + (end.rightToLeft ? -box.size.x : box.size.x), end.position.y};
 }
 
 }  // namespace engine
