@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/text_tables/display_form.h"
-
 namespace text_tables {
 namespace {
 
@@ -21,6 +19,24 @@ std::vector<std::string> Cells(const std::string& row) {
     if (!cell.empty()) cells.push_back(cell);
   }
   return cells;
+}
+
+// Each tag that a text opens it closes again, innermost first.
+void CheckTags(std::string_view text) {
+  std::vector<std::string_view> open;
+  for (std::size_t start = text.find('<'); start != text.npos; start = text.find('<', start + 1)) {
+    const std::size_t end = text.find('>', start);
+    if (end == text.npos) break;
+    const std::string_view tag = text.substr(start + 1, end - start - 1);
+    if (!tag.starts_with('/')) {
+      open.push_back(tag.substr(0, tag.find('=')));
+    } else if (!open.empty() && open.back() == tag.substr(1)) {
+      open.pop_back();
+    } else {
+      throw std::runtime_error(fmt::format("<{}> closes nothing", tag));
+    }
+  }
+  if (!open.empty()) throw std::runtime_error(fmt::format("<{}> is never closed", open.back()));
 }
 
 }  // namespace
@@ -51,8 +67,10 @@ void Tables::AddRow(const std::string& row) {
     throw std::runtime_error("the two languages differ in their number of placeholders");
   }
 
+  CheckTags(persian);
+
   english_ += fmt::format("{}={}\n", key, english);
-  persian_ += fmt::format("{}={}\n", key, DisplayForm(persian));
+  persian_ += fmt::format("{}={}\n", key, persian);
 }
 
 }  // namespace text_tables

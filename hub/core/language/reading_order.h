@@ -8,10 +8,7 @@ namespace hub {
 
 inline bool IsRightToLeft() { return GameMultiLang::currentLanguage == Language::Farsi; }
 
-// Words from the text table, then a number. The table holds its texts as they are drawn, from left to right, so in
-// Persian what is read second is put first.
-inline std::string FollowedBy(const std::string& words, int number) {
-  return IsRightToLeft() ? std::to_string(number) + words : words + std::to_string(number);
-}
+// Words from the text table, then a number, in reading order: the text is ordered for the eye when it is laid out.
+inline std::string FollowedBy(const std::string& words, int number) { return words + std::to_string(number); }
 
 }  // namespace hub

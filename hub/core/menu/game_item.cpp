@@ -7,9 +7,8 @@
 namespace hub {
 namespace {
 
-// In display form, like the Persian table.
-constexpr char kPersianLevel[] = "\uFEEA\uFEE0\uFEA3\uFEAE\uFEE3";
-constexpr char kPersianScore[] = "\uFEAF\uFE8E\uFBFF\uFE98\uFEE3\uFE8D";
+constexpr char kPersianLevel[] = "مرحله";
+constexpr char kPersianScore[] = "امتیاز";
 
 }  // namespace
 
@@ -34,8 +33,8 @@ std::string GameItem::CounterText(int best) const {
   if (GameMultiLang::currentLanguage == Language::English) {
     return isLevelGame ? fmt::format("LEVEL: <b>{}</b> / {}", best, maxLevel) : fmt::format("SCORE: <b>{}</b>", best);
   }
-  return isLevelGame ? fmt::format("{} / <b>{}</b> :{}", maxLevel, best, kPersianLevel)
-                     : fmt::format("<b>{}</b> :{}", best, kPersianScore);
+  return isLevelGame ? fmt::format("{}: <b>{}</b> / {}", kPersianLevel, best, maxLevel)
+                     : fmt::format("{}: <b>{}</b>", kPersianScore, best);
 }
 
 }  // namespace hub

@@ -124,7 +124,7 @@ TEST_F(PipMeldRun, TheBackKeyLeadsToTheTitleWhichShowsTheBest) {
 TEST(PipMeldTitle, InPersianTheBestIsReadAfterItsWord) {
   playtest::TestPlayer player("PipMeld", {.stored = {{"_language", "Fa"}}});
   player.Wait(1);
-  ASSERT_TRUE(hub::Tr("BEST_N", 0).starts_with("0 "));
+  ASSERT_TRUE(hub::Tr("BEST_N", 0).ends_with(" 0"));
   EXPECT_TRUE(player.Sees(hub::Tr("BEST_N", 0)));
 }
 

@@ -50,7 +50,7 @@ TEST_F(Languages, TheStoreChoosesUnlessThePlayerHasAndTheDropdownAgrees) {
 }
 
 TEST_F(Languages, TheDropdownSwitchesMenuAndHeaderAndIsRemembered) {
-  const std::string persianScore = "0 :\uFEAF\uFE8E\uFBFF\uFE98\uFEE3\uFE8D";
+  const std::string persianScore = "امتیاز: 0";
   Launch();
   Tap("Language");
   Tap(Tr("LANGUAGE_FA"));
