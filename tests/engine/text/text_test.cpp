@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <map>
 #include <set>
 
 #include "engine/text/face.h"
 #include "engine/text/markup.h"
+#include "engine/text/shaping.h"
 #include "engine/text/typesetter.h"
 #include "engine/text/utf8.h"
 
@@ -100,6 +104,154 @@ TEST(Typesetting, SurvivesOddTextsAndBoxes) {
         const Vec2 size = Typeset(text, {.wraps = true, .overflow = overflow}, box).extent.Size();
         EXPECT_TRUE(std::isfinite(size.x) && std::isfinite(size.y)) << text;
       }
+    }
+  }
+}
+
+// A glyph as HarfBuzz's own hb-shape prints it for the same font: its number, then its advance and offset in font
+// units.
+struct Shown {
+  std::uint32_t index;
+  int advance;
+  int x = 0;
+  int y = 0;
+  bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << fmt::format("{}+{}@{},{}", shown.index, shown.advance, shown.x, shown.y);
+}
+
+// From left to right.
+std::vector<Shown> ShapedForTheEye(std::string_view text, const Font& font) {
+  const ShapedParagraph shaped = Shape(ReadLetters(text, false), font.Faces(), false);
+  std::vector<int> levels;
+  for (const ShapedGlyph& glyph : shaped.glyphs) levels.push_back(glyph.level);
+  std::vector<Shown> shown;
+  for (const std::size_t place : VisualOrder(levels)) {
+    const ShapedGlyph& glyph = shaped.glyphs[place];
+    const float units = glyph.glyph->face->UnitsPerEm();
+    shown.push_back({glyph.glyph->index, RoundToInt(glyph.advance * units), RoundToInt(glyph.offset.x * units),
+                     RoundToInt(glyph.offset.y * units)});
+  }
+  return shown;
+}
+
+TEST(Shaping, GivesWhatHarfBuzzGivesForTheSameFont) {
+  const Font persian = Font::Load("Font/SARBAZ");
+  struct Case {
+    const char* text;
+    Font font;
+    std::vector<Shown> shown;
+  };
+  const Case cases[] = {
+      // Joined forms, right to left.
+      {"سلام", persian, {{769, 548}, {705, 681}, {1077, 950}}},
+      {"علی", persian, {{1494, 800}, {670, 344}, {10, 557}}},
+      // Lam and alef become one glyph.
+      {"لا", persian, {{704, 632}}},
+      // A mark sits on its letter.
+      {"مَرحله", persian, {{480, 556}, {670, 344}, {417, 589}, {979, 450}, {291, 0, 182, -41}, {771, 582}}},
+      // The non-joiner parts two words and shows nothing (hb-shape leaves it as an empty space, 3+0).
+      {"بی‌پایان",
+       persian,
+       {{831, 741}, {47, 318}, {1495, 359}, {47, 318}, {918, 359}, {1494, 800}, {102, 317}}},
+      // Latin, kerned by the font's own pairs.
+      {"AVATAR", Font(), {{1, 524}, {115, 523}, {1, 504}, {99, 456}, {1, 562}, {89, 559}}},
+  };
+  for (const Case& test : cases) EXPECT_EQ(ShapedForTheEye(test.text, test.font), test.shown) << test.text;
+}
+
+TEST(Shaping, TheVisualOrderReversesEachStretchFromTheHighestLevelDown) {
+  using Order = std::vector<std::size_t>;
+  EXPECT_EQ(VisualOrder(std::vector{0, 0, 0}), (Order{0, 1, 2}));
+  EXPECT_EQ(VisualOrder(std::vector{1, 1, 1}), (Order{2, 1, 0}));
+  // Digits inside right-to-left text keep their own order.
+  EXPECT_EQ(VisualOrder(std::vector{1, 1, 2, 2, 1}), (Order{4, 2, 3, 1, 0}));
+  EXPECT_EQ(VisualOrder(std::vector{0, 1, 1, 0, 2, 2}), (Order{0, 2, 1, 3, 4, 5}));
+  EXPECT_TRUE(VisualOrder(std::vector<int>{}).empty());
+}
+
+// The glyphs of each line, from left to right.
+using Lines = std::vector<std::vector<std::uint32_t>>;
+
+Lines LinesFromLeft(const SetText& set) {
+  std::map<float, std::map<float, std::uint32_t>, std::greater<>> byLine;
+  for (const SetGlyph& placed : set.glyphs) byLine[placed.pen.y][placed.pen.x] = placed.glyph->index;
+  Lines lines;
+  for (const auto& [baseline, glyphs] : byLine) {
+    lines.emplace_back();
+    for (const auto& [x, glyph] : glyphs) lines.back().push_back(glyph);
+  }
+  return lines;
+}
+
+TEST(Typesetting, OrdersEachLineForTheEyeAndWrapsInReadingOrder) {
+  const TextStyle persian{.font = Font::Load("Font/SARBAZ"), .size = 100, .overflow = Overflow::Spill};
+  const auto width = [&](std::string_view text) { return Typeset(text, persian, {}).extent.Size().x; };
+  // Each word laid out alone, the words of each line named from left to right.
+  const auto expected = [&](const std::vector<std::vector<std::string_view>>& lines) {
+    Lines glyphs;
+    for (const auto& words : lines) {
+      glyphs.emplace_back();
+      for (const std::string_view word : words) {
+        for (const auto& line : LinesFromLeft(Typeset(word, persian, {}))) {
+          glyphs.back().insert(glyphs.back().end(), line.begin(), line.end());
+        }
+      }
+    }
+    return glyphs;
+  };
+  struct Case {
+    std::string text;
+    float boxWidth;  // 0 does not wrap
+    std::vector<std::vector<std::string_view>> lines;
+  };
+  const Case cases[] = {
+      {"علی رضا", 0, {{"رضا", "علی"}}},
+      // A wrapped paragraph that reads right to left has its first words on its first line.
+      {"یک دو سه چهار پنج", width("یک دو سه") * 1.05f, {{"سه", "دو", "یک"}, {"پنج", "چهار"}}},
+      {"یک\nدو سه", 0, {{"یک"}, {"سه", "دو"}}},
+      // Numbers, placeholders and Latin words keep their own order.
+      {"امتیاز 120 از 300", 0, {{"300", "از", "120", "امتیاز"}}},
+      {fmt::format(fmt::runtime("مرحله: {} / {}"), 5, 200), 0, {{"200", "/", "5", "مرحله:"}}},
+      {"بازی Wing Hoop را ببر", 0, {{"ببر", "را", "Wing", "Hoop", "بازی"}}},
+      {"Best: 12 رضا", 0, {{"Best:", "12", "رضا"}}},
+      // Tags change the look, not the order or the joining.
+      {"<color=red>امتیاز</color> <b>12</b>", 0, {{"12", "امتیاز"}}},
+      {"ام<color=#00FF00>تی</color>از", 0, {{"امتیاز"}}},
+  };
+  for (const Case& test : cases) {
+    TextStyle style = persian;
+    style.wraps = test.boxWidth > 0;
+    EXPECT_EQ(LinesFromLeft(Typeset(test.text, style, {test.boxWidth, 0})), expected(test.lines)) << test.text;
+  }
+
+  // Inside a word, the colour of a tag stays on its own letters.
+  const SetText tagged = Typeset("ام<color=#00FF00>تی</color>از", persian, {});
+  EXPECT_EQ(std::ranges::count(tagged.glyphs, std::optional(Color::Hex(0x00FF00)), &SetGlyph::color), 2);
+}
+
+TEST(Typesetting, TheEndIsWhereTheNextLetterWouldGo) {
+  const TextStyle style{.font = Font::Load("Font/SARBAZ"), .size = 100, .overflow = Overflow::Spill};
+  constexpr Vec2 kBox{1000, 200};
+  for (const std::string_view text : {"علی", "علی رضا", "Ali", "Ali رضا", "علی Ali", "علی 12", ""}) {
+    const SetText set = Typeset(text, style, kBox);
+    // Past the last letter typed: its left edge if it reads right to left, else its right edge.
+    const std::u32string letters = DecodeUtf8(text);
+    const bool persianLast = !letters.empty() && letters.back() >= 0x600 && letters.back() <= 0x6FF;
+    const bool persianFirst = !letters.empty() && letters.front() >= 0x600 && letters.front() <= 0x6FF;
+    EXPECT_EQ(set.end.rightToLeft, persianLast) << text;
+    EXPECT_NEAR(set.end.position.y, set.extent.Center().y, 1) << text;
+    if (text.empty()) {
+      EXPECT_FLOAT_EQ(set.end.position.x, kBox.x / 2);
+    } else if (persianFirst == persianLast) {
+      // The last letter is at the far end of a line of one direction.
+      EXPECT_NEAR(set.end.position.x, persianLast ? set.extent.min.x : set.extent.max.x, 0.5f) << text;
+    } else {
+      // It is inside: next to the word of the other direction.
+      EXPECT_GT(set.end.position.x, set.extent.min.x + 50) << text;
+      EXPECT_LT(set.end.position.x, set.extent.max.x - 50) << text;
     }
   }
 }

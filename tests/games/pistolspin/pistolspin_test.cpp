@@ -2,6 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/face.h"
+#include "engine/text/typesetter.h"
+#include "engine/ui/text_entry.h"
 #include "games/pistolspin/challenges/challenge_menu.h"
 #include "games/pistolspin/challenges/challenges.h"
 #include "games/pistolspin/climb/layers.h"
@@ -297,6 +300,32 @@ TEST(PistolSpin, StoredSettingsApplyAtOnceAndTheSwitchesShowEachPress) {
   const Handle<SettingsMenu> menu = Find<SettingsMenu>();
   EXPECT_TRUE(menu->soundsOn->IsActive() && menu->vibrationOff->IsActive());
   EXPECT_FALSE(menu->soundsOff->IsActive() || menu->vibrationOn->IsActive());
+}
+
+TEST(PistolSpin, APersianNameIsShownJoinedAndRightToLeftWithTheCaretAfterIt) {
+  playtest::TestPlayer player("PistolSpin", {.stored = {{"_language", "Fa"}}});
+  const Handle<TextEntry> entry = player.WaitFor<TextEntry>();
+  player.Wait(1);
+  player.Type("علی رضا");
+  ASSERT_EQ(entry->text, "علی رضا");
+
+  // From left to right, the glyphs that hb-shape gives for Noto Sans Arabic Bold: the second name, then the first,
+  // each in its joined forms.
+  const Text& display = *entry->display;
+  const SetText set = Typeset(display.text, display, display.Get<Box>()->LocalRect().Size());
+  std::vector<SetGlyph> glyphs = set.glyphs;
+  std::ranges::sort(glyphs, {}, [](const SetGlyph& glyph) { return glyph.pen.x; });
+  std::vector<std::uint32_t> shown;
+  for (const SetGlyph& glyph : glyphs) shown.push_back(glyph.glyph->index);
+  EXPECT_EQ(shown, (std::vector<std::uint32_t>{47, 179, 978, 1494, 670, 10}));
+
+  // The caret stands after the last letter typed, which is the leftmost.
+  const Handle<Object> caret = display.Owner().FindChild("Caret");
+  ASSERT_TRUE(caret);
+  const Rect extent = display.Extent();
+  const float caretX = caret->Get<Box>()->offset.x;
+  EXPECT_LT(caretX, extent.min.x);
+  EXPECT_GT(caretX, extent.min.x - display.size * 0.25f);
 }
 
 TEST(PistolSpin, GarbageStoredValuesGiveDefaults) {
