@@ -156,7 +156,7 @@ TEST(StairClimb, TheShopClampsItsRowRefusesThePoorAndBanksVideosWhileThePanelIsH
   EXPECT_EQ(Find<ShopPanel>()->SelectIndex(), 5);
 
   player.TapControl("btn_Buy");
-  player.WaitForText("钻石不足");
+  player.WaitForText("Not enough diamonds");
   EXPECT_EQ(Stored().GetDiamondCount(), 145);
   player.TapControl("RewardVideo");
   player.WatchVideo();
