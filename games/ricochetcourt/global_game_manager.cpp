@@ -239,7 +239,7 @@ Routine GlobalGameManager::AnimateHealthBar() {
 Routine GlobalGameManager::manageGameFinishState() {
   gameEndPanel->SetActive(false);
   newRecordRay->SetActive(false);
-  playSfx(bestRecord < level ? newRecord : finishWistle);
+  StartRoutine(playFinalSfx(bestRecord < level ? newRecord : finishWistle));
   gameEndRecord->text = std::to_string(level - 1);
   gameEndBestRecord->text = std::to_string(bestRecord);
   co_await Seconds(kEndPanelDelay);
@@ -261,6 +261,17 @@ void GlobalGameManager::playSfx(const Sound& clip) { PlayIfIdle(*Get<Speaker>(),
 Routine GlobalGameManager::playSfxDelayed(Sound c, float d) {
   co_await Seconds(d);
   playSfx(c);
+}
+
+// The last life's sound still has the speaker, and a match must not end in silence: the final sound waits for it to
+// finish, and then takes the speaker whatever else may have come.
+Routine GlobalGameManager::playFinalSfx(Sound clip) {
+  Speaker& speaker = *Get<Speaker>();
+  for (float waited = 0; speaker.IsPlaying() && waited < healthMinus.Seconds(); waited += time::Delta()) {
+    co_await NextFrame();
+  }
+  speaker.sound = clip;
+  speaker.Play();
 }
 
 }  // namespace RicochetCourt

@@ -59,6 +59,7 @@ class GlobalGameManager : public engine::Component {
   engine::Routine AnimateHealthBar();
   engine::Routine playCrowdChants();
   engine::Routine playSfxDelayed(engine::Sound c, float d);
+  engine::Routine playFinalSfx(engine::Sound clip);
   void allowPlayerShoot(float d);
   void ManageHealthUI();
   void playSfx(const engine::Sound& clip);

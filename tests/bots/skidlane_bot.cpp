@@ -19,6 +19,7 @@ constexpr Vec2 kThumb{540, 500};
 constexpr float kTieDistance = 3.1f;
 constexpr float kReleaseTurn = 85;
 constexpr float kPictureTurn = 60;
+constexpr float kTutorialWait = 1;
 
 bool IsPoleAheadInReach(const Car& car) {
   if (!car.slingPoint()) return false;
@@ -45,8 +46,9 @@ void LookAround(Player& player) {
   player.LookAt("challenges");
   player.TapControl("HeaderBack");
 
+  // A first run opens on the tutorial; on data that has seen it, the help button brings it back.
   player.TapControl("Play");
-  player.TapControl("Help");
+  if (!player.WaitAtMost(kTutorialWait, [&] { return player.CanTap("Tutorial/Resume"); })) player.TapControl("Help");
   player.LookAt("tutorial");
   player.TapControl("Resume");
   player.TapControl("Pause");

@@ -16,8 +16,12 @@ void PrintTo(const Bot& bot, std::ostream* out) { *out << bot.game; }
 namespace {
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class EveryGame : public testing::TestWithParam<Bot> {};
 
@@ -40,13 +44,23 @@ std::vector<prefs::Value> Spoilt(const prefs::Value& value) {
   return {"-9223372036854775808", "9223372036854775807", 7};
 }
 
-void PlayBriefly(std::string_view game, prefs::Values stored) {
+// Orb Meld's shop names a stored choice outside its list in the log before it falls back to its default: a spoilt
+// number is always outside.
+bool NamesAChoiceOutsideTheShop(std::string_view game, std::string_view key, const prefs::Value& value) {
+  return game == "OrbMeld" && key == "GEARKIT_CURRENT_ITEM" && std::holds_alternative<int>(value);
+}
+
+void PlayBriefly(std::string_view game, prefs::Values stored, bool choiceOutsideTheShop = false) {
   constexpr float kSeconds = 4;
   TestPlayer player(Options{.stored = std::move(stored)});
   Monkey(player, game, 1).Play(kSeconds);
   EXPECT_EQ(time::Scale(), 1);
-  // Orb Meld's shop names a bad index in the log before it falls back.
-  EXPECT_THAT(player.App().TakeErrors(), testing::Each(HasSubstr("in the Shop Item List")));
+  const std::vector<std::string> errors = player.App().TakeErrors();
+  if (choiceOutsideTheShop) {
+    EXPECT_THAT(errors, AllOf(Not(IsEmpty()), Each(HasSubstr("in the Shop Item List"))));
+  } else {
+    EXPECT_THAT(errors, IsEmpty());
+  }
 }
 
 TEST_P(EveryGame, ReportsItsRunsAndStartsWhateverBecomesOfItsStoredValues) {
@@ -72,7 +86,7 @@ TEST_P(EveryGame, ReportsItsRunsAndStartsWhateverBecomesOfItsStoredValues) {
     prefs::Values changed = stored;
     for (const prefs::Value& value : Spoilt(stored.at(key))) {
       changed[key] = value;
-      PlayBriefly(bot.game, changed);
+      PlayBriefly(bot.game, changed, NamesAChoiceOutsideTheShop(bot.game, key, value));
     }
     changed.erase(key);
     PlayBriefly(bot.game, changed);

@@ -86,7 +86,7 @@ void PriceTag(Object& area, ShopGUI& gui) {
 
 }  // namespace
 
-MainMenuGUI& MainMenuScreen(Object& screen) {
+MainMenuGUI& MainMenuScreen(Object& screen, TutorialGUI& tutorial) {
   MainMenuGUI& menu = screen.Add<MainMenuGUI>();
   Object& area = PlayArea(screen);
   area.Add<GUICanvas>();
@@ -98,6 +98,7 @@ MainMenuGUI& MainMenuScreen(Object& screen) {
 
   Button& play = MainButton(area, "Play", {Tr("PLAY"), icon::kPlay, kGoldTone});
   play.clicked.Add(menu, &MainMenuGUI::OnPlayButtonClick);
+  play.clicked.Add(tutorial, &TutorialGUI::ShowIfNeverAppeared);
   PopIn(play.Owner(), 0.12f);
 
   // Beside the canvas and not under it, which would unlock the folded buttons.

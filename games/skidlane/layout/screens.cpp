@@ -152,11 +152,12 @@ void BuildScreens(ScoreHandler& scores) {
   Object& canvas = NewCanvas("Screens").Owner();
   UIController& ui = canvas.Add<UIController>();
   GUIManager& screens = canvas.Add<GUIManager>();
-  screens.mainMenuGUI = MainMenuScreen(NewBox(canvas, "MainMenu", Place::Fill()));
+  Object& mainMenu = NewBox(canvas, "MainMenu", Place::Fill());
   screens.shopGUI = ShopScreen(HiddenScreen(canvas, "ShopScreen"));
   screens.inGameGUI = InGameScreen(HiddenScreen(canvas, "InGame"), ui);
   screens.pauseGUI = PauseScreen(HiddenScreen(canvas, "PauseScreen"));
   screens.tutorialGUI = TutorialScreen(HiddenScreen(canvas, "Tutorial"));
+  screens.mainMenuGUI = MainMenuScreen(mainMenu, *screens.tutorialGUI);
   screens.gameOverGUI = GameOverScreen(HiddenScreen(canvas, "GameOver"));
   screens.oneMoreChanceGUI = OneMoreChanceScreen(HiddenScreen(canvas, "OneMoreChance"), scores);
 

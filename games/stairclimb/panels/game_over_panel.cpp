@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "games/stairclimb/climb/game_manager.h"
+#include "hub/core/language/tr.h"
 
 namespace StairClimb {
 
@@ -18,7 +19,7 @@ void GameOverPanel::OnWake() {
 void GameOverPanel::Show() {
   const GameManager& game = *GameManager::Instance;
   img_New->SetActive(game.IsNewBest());
-  txt_BestScore->text = "最高分  " + std::to_string(game.GetScoreArr().front());
+  txt_BestScore->text = hub::Tr("STAIRCLIMB_BEST", game.GetScoreArr().front());
   txt_Score->text = std::to_string(game.gameScore);
   txt_AddDiamondCount->text = "+" + std::to_string(game.gameDiamond);
   Owner().SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "games/stairclimb/climb/game_manager.h"
+#include "hub/core/language/tr.h"
 
 namespace StairClimb {
 
@@ -87,7 +88,7 @@ void ShopPanel::OnBuyButtonClick() {
   GameManager& game = *GameManager::Instance;
   const int price = std::stoi(price_->text);
   if (game.GetAllDiamond() < price) {
-    EventCenter::Broadcast(EventDefine::Hint, std::string("钻石不足"));
+    EventCenter::Broadcast(EventDefine::Hint, hub::Tr("STAIRCLIMB_TOO_FEW_DIAMONDS"));
     log::Info("钻石不足，不能购买");
     return;
   }

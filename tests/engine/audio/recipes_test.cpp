@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/audio/synth/instruments.h"
@@ -55,12 +56,51 @@ TEST(Recipes, EverySoundOfTheAppIsCleanAndEvenlyLoud) {
   EXPECT_GT(found, 0);
 }
 
-TEST(Recipes, EverySharedInstrumentIsCleanAloneAndInALoop) {
+// The instruments that every recipe may name, as the guide to recipes lists them.
+const std::set<std::string> kStruck{"bell", "chime", "marimba", "piano", "pluck", "blip", "bass"};
+const std::set<std::string> kHeld{"pad", "glow", "flute", "lead", "brass"};
+const std::set<std::string> kDrums{"kick", "tom", "snare", "hat", "shaker", "cymbal", "wood"};
+const std::set<std::string> kEffects{"pop", "thud", "boom", "glass", "swish"};
+
+synth::Instrument SharedInstrument(const std::string& name) { return Parse(name + " : x").lines.at(0).instrument; }
+
+TEST(Recipes, EverySharedInstrumentIsDefinedCleanAloneAndInALoop) {
+  std::set<std::string> defined;
   std::istringstream definitions{std::string(synth::kSharedInstruments)};
   for (std::string define, name, rest; definitions >> define >> name && std::getline(definitions, rest);) {
     SCOPED_TRACE(name);
+    EXPECT_EQ(define, "define");
+    defined.insert(name);
     ExpectClean(Parse(name + " : x"));
     ExpectClean(Parse("loop\ntempo 120\n" + name + " : x . x x"));
+  }
+  std::set<std::string> listed;
+  for (const auto* kind : {&kStruck, &kHeld, &kDrums, &kEffects}) listed.insert(kind->begin(), kind->end());
+  EXPECT_EQ(defined, listed);
+}
+
+TEST(Recipes, SharedInstrumentsRingOrHoldAsTheirKindDoes) {
+  for (const auto* kind : {&kStruck, &kDrums, &kEffects}) {
+    for (const std::string& name : *kind) {
+      SCOPED_TRACE(name);
+      EXPECT_GT(SharedInstrument(name).decay, 0) << "struck";
+    }
+  }
+  for (const std::string& name : kHeld) {
+    SCOPED_TRACE(name);
+    const synth::Instrument held = SharedInstrument(name);
+    EXPECT_EQ(held.decay, 0);
+    EXPECT_GT(held.attack, 0) << "fades in";
+  }
+  // A drum or an effect plays its own pitch at `x`, unless it is only noise.
+  for (const auto* kind : {&kDrums, &kEffects}) {
+    for (const std::string& name : *kind) {
+      SCOPED_TRACE(name);
+      const synth::Instrument sound = SharedInstrument(name);
+      if (sound.wave != synth::Wave::Noise) {
+        EXPECT_NE(sound.pitch.from, synth::Instrument().pitch.from);
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "games/ricochetcourt/master_level_manager.h"
 #include "games/ricochetcourt/player_controller.h"
 #include "games/ricochetcourt/sharing_system.h"
+#include "hub/core/registry/save_load_system.h"
 #include "hub/look/metrics.h"
 #include "tests/bots/ricochetcourt_bot.h"
 #include "tests/support/test_player.h"
@@ -82,6 +83,35 @@ TEST(RicochetCourt, OnlyAShotCostsALifeAndALateGoalDoesNotCount) {
   player.WaitUntil("the miss", [] { return Game::playerHealth == 2; });
   Game::instance->StartRoutine(Game::instance->managePostGoal("Player"));
   EXPECT_FALSE(Game::goalHappened);
+}
+
+TEST(RicochetCourt, TheEndOfAMatchIsHeardAfterTheLastLifeLost) {
+  struct Case {
+    int best;
+    engine::Sound Game::*end;
+  };
+  for (const Case match : {Case{0, &Game::newRecord}, Case{5, &Game::finishWistle}}) {
+    SCOPED_TRACE(match.best);
+    playtest::TestPlayer player("RicochetCourt");
+    hub::Registry().SetActiveGameBestScore(match.best);
+    Start(player);
+    player.TapControl("Pause");
+    player.Press(engine::Key::R);
+    Start(player);
+
+    const Game& game = *Game::instance;
+    bool heard = false;
+    player.afterFrame = [&] {
+      const engine::Speaker& speaker = *game.Get<engine::Speaker>();
+      heard = heard || (speaker.IsPlaying() && speaker.sound == game.*match.end);
+    };
+    Game::playerHealth = 1;
+    ShootWide(player);
+    player.WaitUntil("the end panel", [&] { return game.gameEndPanel->IsActive(); });
+    player.Wait(2);
+    EXPECT_EQ(game.gameEndBestRecord->text, std::to_string(match.best));
+    EXPECT_TRUE(heard);
+  }
 }
 
 TEST(RicochetCourt, ThePickupGivesALifeAndFliesAway) {

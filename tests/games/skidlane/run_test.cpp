@@ -36,9 +36,37 @@ class SkidLaneRun : public testing::Test {
     player.Wait(0.15f);
   }
 
-  playtest::TestPlayer player{"SkidLane"};
+  // One who has met the tutorial before.
+  playtest::TestPlayer player{"SkidLane", {.stored = {{"TUTORIALSHOWN", 1}}}};
   Handle<Car> car;
 };
+
+TEST(SkidLaneTutorial, ItOpensAsTheFirstRunStartsAndNeverAgainByItself) {
+  playtest::TestPlayer player("SkidLane");
+  const auto tutorialShows = [&] { return player.CanTap("Tutorial/Resume"); };
+  player.Wait(1);
+  EXPECT_FALSE(tutorialShows());
+
+  player.TapControl("Play");
+  EXPECT_TRUE(player.WaitAtMost(1, tutorialShows));
+  EXPECT_EQ(time::Scale(), 0);
+  EXPECT_EQ(prefs::GetInt("TUTORIALSHOWN"), 1);
+  player.TapControl("Tutorial/Resume");
+  EXPECT_EQ(time::Scale(), 1);
+  EXPECT_TRUE(Car::instance()->isPlaying);
+
+  const auto playAgain = [&] {
+    player.TapControl("Play");
+    EXPECT_FALSE(player.WaitAtMost(1, tutorialShows));
+    EXPECT_EQ(time::Scale(), 1);
+  };
+  player.TapControl("Pause");
+  player.TapControl("Home");
+  playAgain();
+  player.Restart();
+  player.Open("SkidLane");
+  playAgain();
+}
 
 TEST_F(SkidLaneRun, AnUntouchedCarScoresOneAndTheOfferRunsOut) {
   player.Wait(20);

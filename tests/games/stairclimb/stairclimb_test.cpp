@@ -10,6 +10,7 @@
 #include "games/stairclimb/panels/shop_panel.h"
 #include "games/stairclimb/progress/nrbf.h"
 #include "games/stairclimb/tags.h"
+#include "hub/core/language/tr.h"
 #include "hub/core/registry/save_load_system.h"
 #include "tests/bots/stairclimb_bot.h"
 #include "tests/support/test_player.h"
@@ -93,12 +94,23 @@ TEST(StairClimb, AWrongJumpEndsOnAnObstacleOrInAFallAndScoresNothing) {
   }
 }
 
+TEST(StairClimb, InPersianTheEndCardNamesTheBestFromTheTextTable) {
+  playtest::Options persian = Saved({3, 10, 5}, 0);
+  persian.stored = {{"_language", "Fa"}};
+  TestPlayer player("StairClimb", persian);
+  player.TapControl("Play");
+  ClimbTo(player, 4);
+  Stumble(player);
+  EXPECT_FALSE(player.Sees("最高分"));
+  EXPECT_TRUE(player.Sees(hub::Tr("STAIRCLIMB_BEST", 10)));
+}
+
 TEST(StairClimb, ARunIsRecordedOnceAndRestartShowsTheHeader) {
   TestPlayer player("StairClimb", Saved({3, 10, 5}, 20));
   player.TapControl("Play");
   ClimbTo(player, 8);
   Stumble(player);
-  EXPECT_TRUE(player.Sees("最高分  10"));
+  EXPECT_TRUE(player.Sees("Best  10"));
   EXPECT_FALSE(player.Sees("NEW BEST"));
   EXPECT_EQ(Game().GetScoreArr(), (Scores{10, 8, 5}));
 
@@ -110,7 +122,7 @@ TEST(StairClimb, ARunIsRecordedOnceAndRestartShowsTheHeader) {
   Stumble(player);
   ASSERT_GT(Game().gameDiamond, 0);
   EXPECT_TRUE(player.Sees("NEW BEST"));
-  EXPECT_TRUE(player.Sees("最高分  30"));
+  EXPECT_TRUE(player.Sees("Best  30"));
   EXPECT_EQ(Stored().GetDiamondCount(), banked + Game().gameDiamond);
 
   player.TapControl("Home");
@@ -144,7 +156,7 @@ TEST(StairClimb, TheShopClampsItsRowRefusesThePoorAndBanksVideosWhileThePanelIsH
   EXPECT_EQ(Find<ShopPanel>()->SelectIndex(), 5);
 
   player.TapControl("btn_Buy");
-  player.WaitForText("钻石不足");
+  player.WaitForText("Not enough diamonds");
   EXPECT_EQ(Stored().GetDiamondCount(), 145);
   player.TapControl("RewardVideo");
   player.WatchVideo();
