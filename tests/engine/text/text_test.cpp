@@ -98,7 +98,9 @@ TEST(Typesetting, KeepsLongTextInsideItsBox) {
 }
 
 TEST(Typesetting, SurvivesOddTextsAndBoxes) {
-  for (const char* text : {"", "\n", "   ", "\xFF\xFE", "W", "WW WW\n\n分分"}) {
+  // Marks and joiners with nothing to hold on to, explicit directions left open, brackets that do not pair.
+  for (const char* text : {"", "\n", "   ", "\xFF\xFE", "W", "WW WW\n\n分分", "\u064E", "\u200D\u200C", "\u202Eab",
+                           "\u2067علی 1\n\u2069", "((لا]", "a\u064Eب😀"}) {
     for (const Overflow overflow : {Overflow::Spill, Overflow::Shrink, Overflow::Cut}) {
       for (const Vec2 box : {Vec2(0), Vec2(1), Vec2(500, 1)}) {
         const Vec2 size = Typeset(text, {.wraps = true, .overflow = overflow}, box).extent.Size();
