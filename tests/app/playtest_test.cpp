@@ -5,6 +5,7 @@
 
 #include "engine/input/feed.h"
 #include "hub/core/registry/data_keeper.h"
+#include "platform/files.h"
 #include "tests/app/process.h"
 #include "tests/support/test_player.h"
 #include "tools/playtest/bots.h"
@@ -88,6 +89,15 @@ TEST(Script, TheEndOfInputSavesForTheNextStart) {
   const auto answers = Playtest(arguments, "pref GameData\npref a key\n");
   EXPECT_THAT(answers.at(0)["value"].dump(), HasSubstr("OrbMeld"));
   EXPECT_EQ(answers.at(1)["value"], 0.1);
+}
+
+TEST(Script, RefusesADataFolderThatCannotHoldSaves) {
+  const ScratchFolder data;
+  platform::WriteFile(data / "file", "");
+  Process tool(fmt::format("{} script --data '{}'", Built("playtest"), (data / "file").string()), "step 1\n");
+  EXPECT_EQ(tool.Wait(), 1);
+  EXPECT_EQ(tool.Output(), "");
+  EXPECT_EQ(tool.Errors(), fmt::format("playtest: cannot keep data in {}: it is a file\n", (data / "file").string()));
 }
 
 TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {

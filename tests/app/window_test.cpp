@@ -5,6 +5,7 @@
 #include <numeric>
 #include <thread>
 
+#include "platform/files.h"
 #include "tests/app/process.h"
 
 namespace testing_support {
@@ -73,6 +74,37 @@ TEST_F(RealApp, RefusesASecondCopyAndSavesWhenToldToStop) {
   }
 }
 
+TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
+  const ScratchFolder scratch;
+  const std::string file = (scratch / "file").string();
+  platform::WriteFile(file, "not a folder");
+  const struct {
+    std::string options;
+    std::string line;
+  } cases[] = {
+      {fmt::format("--data-dir '{}'", file), fmt::format("cannot keep data in {}: it is a file", file)},
+      {fmt::format("--data-dir '{}/saves'", file),
+       fmt::format("cannot keep data in {}/saves: part of its path is not a folder", file)},
+      // The user's own folder, when nothing else is named.
+      {fmt::format("XDG_DATA_HOME='{}'", file),
+       fmt::format("cannot keep data in {}/ludomax: part of its path is not a folder", file)},
+      // A folder that no one may make files in, root included.
+      {"--data-dir /sys", "cannot keep data in /sys: permission denied"},
+      {"--data-dir ''", "no folder was named for the data"},
+  };
+  for (const auto& [options, line] : cases) {
+    const bool isEnvironment = options.starts_with("XDG");
+    // Played on, the app would be stopped by the time limit.
+    Process app(
+        fmt::format("-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=. SDL_VIDEODRIVER=offscreen "
+                    "SDL_AUDIODRIVER=none {} timeout 20 {} {}",
+                    isEnvironment ? options : "", Built("ludomax"), isEnvironment ? "" : options));
+    EXPECT_EQ(app.Wait(), 1) << options;
+    EXPECT_EQ(app.Errors(), "ludomax: " + line + "\n");
+  }
+  EXPECT_EQ(ContentsOf(file), "not a folder");
+}
+
 // A display server with one screen the size of the window, whose picture is a file.
 class VirtualScreen {
  public:
@@ -100,6 +132,22 @@ class VirtualScreen {
   ScratchFolder folder_;
   Process server_;
 };
+
+TEST(DataFolder, IsRefusedInAWindowWhereThereIsADesktop) {
+  const ScratchFolder scratch;
+  platform::WriteFile(scratch / "file", "");
+  const VirtualScreen screen;
+  const std::string blank = screen.Picture();
+  Process app(fmt::format("{} SDL_AUDIODRIVER=none {} --data-dir '{}'", screen.Environment(), Built("ludomax"),
+                          (scratch / "file").string()));
+  ASSERT_TRUE(Eventually([&] { return screen.ChangeSince(blank) > 0.01; })) << app.Errors();
+  EXPECT_THAT(app.Errors(), HasSubstr("it is a file"));
+
+  // The box is centred across, a third of the way down; it closes on Return.
+  screen.Do("mousemove 270 345 key Return");
+  if (!Eventually([&] { return screen.ChangeSince(blank) == 0; })) app.Signal(SIGKILL);
+  EXPECT_EQ(app.Wait(), 1);
+}
 
 // Where the menu has a control, in the window's own coordinates.
 std::string PlaceOf(std::string_view name) {
