@@ -17,7 +17,7 @@ file(WRITE ${tree}/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
 project(Games LANGUAGES NONE)
 set(LUDOMAX_GAMES all CACHE STRING \"\")
-include(${SOURCE}/app/games.cmake)
+include(\"${SOURCE}/app/games.cmake\")
 list(LENGTH BUILT_GAMES built)
 message(STATUS \"\${built} games: \${BUILT_GAMES}\")
 ")
