@@ -65,3 +65,6 @@ check(chosen_no_entry "pipmeld;halorun" games/halorun/entry.h "${missing}games/h
 check(chosen_no_bot "pipmeld;halorun" tests/bots/pipmeld_bot.cpp "${missing}tests/bots/pipmeld_bot.cpp${alone}")
 check(unknown "pipmeld;nosuch" - "fails: no game has the folder 'nosuch'")
 check(none none games/halorun/entry.h "-- 0 games: \n")
+
+# What each configure said is in the messages above: the copy and its builds go.
+file(REMOVE_RECURSE ${WORK})
