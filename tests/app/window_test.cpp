@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -103,6 +105,18 @@ TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
     EXPECT_EQ(app.Errors(), "ludomax: " + line + "\n");
   }
   EXPECT_EQ(ContentsOf(file), "not a folder");
+}
+
+TEST(DataFolder, IsTheUsersOwnEvenWithoutAHomeInTheEnvironment) {
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  const std::string expected =
+      fmt::format("DIR={}\n", (std::filesystem::path(account->pw_dir) / ".local/share/ludomax").string());
+  for (const char* environment : {"-u HOME -u XDG_DATA_HOME", "HOME= XDG_DATA_HOME=", "HOME=home XDG_DATA_HOME=data"}) {
+    Process app(fmt::format("{} {} --help", environment, Built("ludomax")));
+    EXPECT_EQ(app.Wait(), 0) << environment;
+    EXPECT_THAT(app.Output(), HasSubstr(expected)) << environment;
+  }
 }
 
 // A display server with one screen the size of the window, whose picture is a file.
