@@ -21,6 +21,22 @@ std::string Reason(int error) {
   return text;
 }
 
+// The folder's name as it can be shown on one line: control characters are spelt out.
+std::string Shown(const fs::path& folder) {
+  std::string shown;
+  for (const char letter : folder.native()) {
+    const auto code = static_cast<unsigned char>(letter);
+    if (letter == '\n') {
+      shown += "\\n";
+    } else if (code < 0x20 || code == 0x7f) {
+      shown += fmt::format("\\x{:02x}", code);
+    } else {
+      shown += letter;
+    }
+  }
+  return shown;
+}
+
 // Permissions alone cannot tell, since they mean nothing to root or on a read-only disk.
 int TryWritingIn(const fs::path& folder) {
   std::string probe = folder / ".write-test-XXXXXX";
@@ -35,7 +51,7 @@ int TryWritingIn(const fs::path& folder) {
 void CheckCanHoldSaves(const fs::path& folder) {
   if (folder.empty()) throw UnusableDataFolder("no folder was named for the data");
   const auto refuse = [&](std::string_view reason) {
-    throw UnusableDataFolder(fmt::format("cannot keep data in {}: {}", folder.string(), reason));
+    throw UnusableDataFolder(fmt::format("cannot keep data in {}: {}", Shown(folder), reason));
   };
 
   std::error_code failure;
@@ -58,7 +74,7 @@ DataLock::DataLock(const fs::path& folder) {
 
   if (errno == EWOULDBLOCK) {
     ::close(descriptor_);
-    throw std::runtime_error(fmt::format("another copy is already running on the data folder {}", folder.string()));
+    throw std::runtime_error(fmt::format("another copy is already running on the data folder {}", Shown(folder)));
   }
   engine::log::Warning("Could not lock the data folder {}: {}", folder.string(),
                        std::generic_category().message(errno));

@@ -93,6 +93,9 @@ TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
       // A folder that no one may make files in, root included.
       {"--data-dir /sys", "cannot keep data in /sys: permission denied"},
       {"--data-dir ''", "no folder was named for the data"},
+      // The line stays one line whatever the folder is called.
+      {fmt::format("--data-dir '{}/a\nb\x1b[2J'", file),
+       fmt::format("cannot keep data in {}/a\\nb\\x1b[2J: part of its path is not a folder", file)},
   };
   for (const auto& [options, line] : cases) {
     const bool isEnvironment = options.starts_with("XDG");
