@@ -58,6 +58,8 @@ void CheckCanHoldSaves(const fs::path& folder) {
   const fs::file_status status = fs::status(folder, failure);
   if (fs::exists(status) && !fs::is_directory(status))
     refuse(fs::is_regular_file(status) ? "it is a file" : "it is not a folder");
+  if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(folder, failure)))
+    refuse("it is a link to something that is not there");
   fs::create_directories(folder, failure);
   if (failure) refuse(Reason(failure.value()));
   if (const int error = TryWritingIn(folder)) refuse(Reason(error));

@@ -80,6 +80,9 @@ TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
   const ScratchFolder scratch;
   const std::string file = (scratch / "file").string();
   platform::WriteFile(file, "not a folder");
+  // As for a folder moved to a card that is not in.
+  const std::string link = (scratch / "link").string();
+  std::filesystem::create_symlink(scratch / "card/ludomax", link);
   const struct {
     std::string options;
     std::string line;
@@ -90,6 +93,8 @@ TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
       // The user's own folder, when nothing else is named.
       {fmt::format("XDG_DATA_HOME='{}'", file),
        fmt::format("cannot keep data in {}/ludomax: part of its path is not a folder", file)},
+      {fmt::format("--data-dir '{}'", link),
+       fmt::format("cannot keep data in {}: it is a link to something that is not there", link)},
       // A folder that no one may make files in, root included.
       {"--data-dir /sys", "cannot keep data in /sys: permission denied"},
       {"--data-dir ''", "no folder was named for the data"},
