@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/frame/time.h"
 #include "engine/input/feed.h"
 #include "hub/core/registry/data_keeper.h"
 #include "platform/files.h"
@@ -116,6 +117,11 @@ TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {
   EXPECT_NE(first.back(), hashes("step 20\n").back());
 }
 
+TEST(Bot, TheClockThatBladeTossSeedsFromFollowsTheSeed) {
+  const auto hash = [](int seed) { return Playtest(fmt::format("bot BladeToss --seed {}", seed)).at(0)["hash"]; };
+  EXPECT_NE(hash(1), hash(3));
+}
+
 TEST(Tour, ReportsEveryRound) {
   const auto rounds = Playtest("tour --rounds 2");
   ASSERT_EQ(rounds.size(), 2);
@@ -133,6 +139,24 @@ TEST(Player, NeverPressesMoreThanEightTimesASecond) {
 
   ASSERT_EQ(presses.size(), 20);
   for (std::size_t i = 8; i < presses.size(); ++i) EXPECT_GE(presses[i] - presses[i - 8], 0.999);
+}
+
+TEST(Player, TheCalendarStartsADayLaterForEachSeedAndKeepsGoingThroughARestart) {
+  constexpr std::int64_t kNoonOnNewYearsDay2026 = 1'767'268'800'000;
+  constexpr std::int64_t kDay = 86'400'000;
+  constexpr std::int64_t kMinute = 60'000;
+  for (const std::uint64_t seed : {1, 2, 3, 40}) {
+    playtest::TestPlayer player({.seed = seed});  // Already a few frames into the menu.
+    const std::int64_t started = engine::time::Wall().unixMillis;
+    const std::int64_t noon = kNoonOnNewYearsDay2026 + static_cast<std::int64_t>(seed - 1) * kDay;
+    EXPECT_GE(started, noon) << seed;
+    EXPECT_LT(started, noon + kMinute) << seed;
+
+    player.App().Step(1.f);
+    player.Restart();
+    EXPECT_GE(engine::time::Wall().unixMillis, started + 1000) << seed;
+    EXPECT_LT(engine::time::Wall().unixMillis, started + kMinute) << seed;
+  }
 }
 
 TEST(Player, AFailedWaitSaysWhatWasOnTheScreen) {
