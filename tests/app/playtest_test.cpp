@@ -122,6 +122,17 @@ TEST(Bot, TheClockThatBladeTossSeedsFromFollowsTheSeed) {
   EXPECT_NE(hash(1), hash(3));
 }
 
+TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
+  const std::pair<std::string, int> cases[] = {
+      {"SpiralOrchard", 9},  // a fall at full speed leaves the ball lying on the edge of a gap
+      {"PuddleHop", 39},     // a coin on the far side, then thorns on the near side of a platform far away
+      {"PuddleHop", 64},     // a streak of perfect landings runs past the sliding platforms' band
+  };
+  for (const auto& [game, seed] : cases) {
+    EXPECT_EQ(Playtest(fmt::format("bot {} --seed {}", game, seed)).at(0)["reached"], true) << game << " " << seed;
+  }
+}
+
 TEST(Tour, ReportsEveryRound) {
   const auto rounds = Playtest("tour --rounds 2");
   ASSERT_EQ(rounds.size(), 2);
