@@ -54,9 +54,9 @@ std::string UrlPiece(const std::string& url, CURLUPart which) {
   return owned ? owned.get() : "";
 }
 
-bool IsSameServer(const std::string& url, const std::string& other) {
-  return UrlPiece(url, CURLUPART_HOST) == UrlPiece(other, CURLUPART_HOST) &&
-         UrlPiece(url, CURLUPART_PORT) == UrlPiece(other, CURLUPART_PORT);
+// "host:port".
+std::string ServerOf(const std::string& url) {
+  return UrlPiece(url, CURLUPART_HOST) + ":" + UrlPiece(url, CURLUPART_PORT);
 }
 
 Owned<curl_slist, curl_slist_free_all> HeaderList(const HttpFields& headers) {
@@ -70,16 +70,33 @@ Owned<curl_slist, curl_slist_free_all> HeaderList(const HttpFields& headers) {
 struct Transfer {
   std::weak_ptr<HttpCall> call;
   Hop hop;
+  std::string server = ServerOf(hop.url);
   Clock::time_point deadline;
   int redirects = 0;
+  bool lookingUp = false;  // Its name lookup is under way, on a thread of its own that cannot be called off.
+  bool named = false;      // It has the server's address, and connects.
   Reply reply;
   Owned<curl_slist, curl_slist_free_all> headers;
-  Owned<CURL, curl_easy_cleanup> easy;  // Released first: it uses the headers and the reply.
+  // None while it waits to start. Released first: it uses the headers and the reply.
+  Owned<CURL, curl_easy_cleanup> easy;
 };
+
+// libcurl calls these on the worker, as a transfer's name lookup starts and as it opens a socket to the address found.
+int LookupStarts(void*, void*, void* transfer) {
+  static_cast<Transfer*>(transfer)->lookingUp = true;
+  return 0;
+}
+
+int SocketOpens(void* transfer, curl_socket_t, curlsocktype) {
+  static_cast<Transfer*>(transfer)->lookingUp = false;
+  static_cast<Transfer*>(transfer)->named = true;
+  return CURL_SOCKOPT_OK;
+}
 
 // Sets up the transfer's next exchange, for the time that is left of its whole request.
 void Prepare(Transfer& transfer, const HttpsClient::Options& options) {
   transfer.reply = Reply{.largestBody = options.largestAnswer};
+  transfer.lookingUp = transfer.named = false;
   transfer.easy.reset(curl_easy_init());
   transfer.headers = HeaderList(transfer.hop.secretHeaders);
   const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(transfer.easy.get(), option, value); };
@@ -97,6 +114,10 @@ void Prepare(Transfer& transfer, const HttpsClient::Options& options) {
   set(CURLOPT_HTTPHEADER, transfer.headers.get());
   set(CURLOPT_WRITEFUNCTION, Collect);
   set(CURLOPT_WRITEDATA, &transfer.reply);
+  set(CURLOPT_RESOLVER_START_FUNCTION, LookupStarts);
+  set(CURLOPT_RESOLVER_START_DATA, &transfer);
+  set(CURLOPT_SOCKOPTFUNCTION, SocketOpens);
+  set(CURLOPT_SOCKOPTDATA, &transfer);
   if (!transfer.hop.form.empty()) set(CURLOPT_COPYPOSTFIELDS, UrlEncode(transfer.hop.form).c_str());
   if (!options.caFile.empty()) {
     set(CURLOPT_CAINFO, options.caFile.c_str());
@@ -118,9 +139,11 @@ std::optional<HttpAnswer> Conclude(Transfer& transfer, CURLcode result) {
   if (transfer.redirects == kMostRedirects) return HttpAnswer{false, "Too many redirects"};
 
   Hop& hop = transfer.hop;
-  if (!IsSameServer(hop.url, reply.redirect)) hop.secretHeaders.clear();
+  const std::string server = ServerOf(reply.redirect);
+  if (server != transfer.server) hop.secretHeaders.clear();
   if (reply.status != kTemporaryRedirect && reply.status != kPermanentRedirect) hop.form.clear();
   hop.url = reply.redirect;
+  transfer.server = server;
   ++transfer.redirects;
   return std::nullopt;
 }
@@ -157,19 +180,26 @@ struct HttpsClient::Line {
       Prepare(transfer, options);
       curl_multi_add_handle(multi.get(), transfer.easy.get());
     };
-    const auto stopTransfer = [&](Transfer& transfer) { curl_multi_remove_handle(multi.get(), transfer.easy.get()); };
+    const auto stopTransfer = [&](Transfer& transfer) {
+      if (transfer.easy) curl_multi_remove_handle(multi.get(), transfer.easy.get());
+    };
+    const auto findingAddressOf = [&](const std::string& server) {
+      return std::ranges::any_of(
+          transfers, [&](const Transfer& each) { return each.easy && !each.named && each.server == server; });
+    };
 
     const std::stop_callback wake(stop, [this] { Wake(); });
     while (!stop.stop_requested()) {
       for (Order& order : TakeOrders()) {
         const HttpRequest& request = order.request;
-        start(transfers.emplace_back(Transfer{.call = std::move(order.call),
-                                              .hop = {request.Url(), request.form, request.secretHeaders},
-                                              .deadline = Clock::now() + options.timeout}));
+        transfers.push_back(Transfer{.call = std::move(order.call),
+                                     .hop = {request.Url(), request.form, request.secretHeaders},
+                                     .deadline = Clock::now() + options.timeout});
       }
       // A call that nobody holds has no one to answer: its request, and the connection that carries it, go at once.
+      // A name lookup under way is let finish, so that the next request to its server finds the address it learns.
       std::erase_if(transfers, [&](Transfer& transfer) {
-        if (!transfer.call.expired()) return false;
+        if (!transfer.call.expired() || transfer.lookingUp) return false;
         stopTransfer(transfer);
         return true;
       });
@@ -187,10 +217,28 @@ struct HttpsClient::Line {
           answer(transfer->call, std::move(*reply));
           transfers.remove_if([&](const Transfer& each) { return &each == transfer; });
         } else {
-          start(*transfer);
+          transfer->easy.reset();
         }
       }
-      curl_multi_poll(multi.get(), nullptr, 0, kLongestPollMs, nullptr);
+
+      // A transfer waits while another to its server is still finding the address: it would start a lookup of its
+      // own, and a lookup that hangs holds a thread until it ends, whoever still wants it.
+      auto wait = std::chrono::milliseconds(kLongestPollMs);
+      for (auto each = transfers.begin(); each != transfers.end();) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(each->deadline - Clock::now());
+        if (each->easy) {
+          ++each;
+        } else if (!findingAddressOf(each->server)) {
+          start(*each++);
+        } else if (left.count() <= 0) {
+          answer(each->call, {false, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)});
+          each = transfers.erase(each);
+        } else {
+          wait = std::min(wait, left);
+          ++each;
+        }
+      }
+      curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
     }
 
     const HttpAnswer abandoned{false, curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK)};

@@ -13,8 +13,9 @@ namespace platform {
 
 // Real HTTPS, with certificate and host name validated. One worker thread, started by the first request, carries all
 // of the client's requests at once, since even a handshake takes longer than a frame. A request whose call nobody
-// holds any longer is abandoned at once, with its connection; so is all that is under way when the client is
-// destroyed, and a call still held then answers with a failure.
+// holds any longer is abandoned at once, with its connection, though a name lookup that it started is let finish for
+// the next request to that server; all that is under way when the client is destroyed is abandoned too, and a call
+// still held then answers with a failure.
 class HttpsClient final : public Http {
  public:
   struct Options {

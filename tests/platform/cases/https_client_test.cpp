@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "tests/platform/support/loopback_server.h"
+#include "tests/platform/support/quiet_names.h"
 #include "tests/platform/support/scratch_folder.h"
 #include "tests/platform/support/silent_server.h"
 
@@ -126,6 +127,29 @@ TEST_F(Https, ADroppedCallIsAbandonedAtOnceAndManyCallsShareOneThread) {
 
   kept.reset();
   EXPECT_TRUE(Eventually(answers, [&] { return silent.OpenConnections() == 0; }));
+}
+
+// A name lookup cannot be called off, and each holds a thread until it ends: a quiet name server must not make them
+// pile up as the player presses on.
+TEST_F(Https, DroppedCallsToAServerWhoseNameHangsShareOneLookup) {
+  testing_support::QuietNames names;
+  options.timeout = 1h;
+  const int threadsBefore = testing_support::ThreadsOfThisProcess();
+  HttpsClient client(journal, answers, options);
+  std::shared_ptr<const HttpCall> latest;
+  for (int press = 0; press < 20; ++press) {
+    latest = client.Send({.host = names.Host(), .path = "/board"});
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(names.LookupsUnderWay(), 1);
+  EXPECT_LE(testing_support::ThreadsOfThisProcess(), threadsBefore + 2);
+
+  // The latest is still under way, and answers once the name server has.
+  answers.Deliver();
+  EXPECT_FALSE(latest->answer);
+  names.Release();
+  EXPECT_TRUE(Eventually(answers, [&] { return latest->answer.has_value(); }));
+  EXPECT_FALSE(latest->answer->succeeded);
 }
 
 TEST_F(Https, SecretHeadersFollowARedirectOnlyWithinTheServer) {
