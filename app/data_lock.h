@@ -1,14 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace app {
+
+// The data folder is no folder, or nothing can be written in it. Its text is one line for the user.
+struct UnusableDataFolder : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // Keeps other copies of the app off a data folder for as long as it lives, or the process does.
 class DataLock {
  public:
-  // Makes the folder if need be. Throws std::runtime_error if another copy has it; a folder that cannot be locked for
-  // any other reason is only logged, since the games can be played without saving.
+  // Makes the folder if need be, and writes and removes a file in it to be sure that saves can be kept there. Throws
+  // UnusableDataFolder if they cannot, and std::runtime_error if another copy has the folder. A folder that cannot be
+  // locked for any other reason is only logged.
   explicit DataLock(const std::filesystem::path& folder);
   ~DataLock();
   DataLock(const DataLock&) = delete;

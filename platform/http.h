@@ -31,7 +31,8 @@ struct HttpAnswer {
   std::string text;        // The body, or what went wrong where there is none.
 };
 
-// A request under way. Its answer is filled in on the main thread, at the start of a later frame.
+// A request under way. Its answer is filled in on the main thread, at the start of a later frame. A request whose call
+// nobody holds any longer may be abandoned: hold the call until the answer has come.
 struct HttpCall {
   std::optional<HttpAnswer> answer;
 };

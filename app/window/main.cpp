@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -10,6 +11,7 @@
 #include "app/window/options.h"
 #include "app/window/window_events.h"
 #include "engine/frame/lifecycle.h"
+#include "engine/render/display.h"
 
 namespace app {
 namespace {
@@ -69,6 +71,12 @@ int main(int count, char** arguments) {
   try {
     app::Run(options);
     return EXIT_SUCCESS;
+  } catch (const app::UnusableDataFolder& refusal) {
+    std::string text = refusal.what();
+    fmt::print(stderr, "ludomax: {}\n", text);
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    engine::ShowErrorBox("Ludomax", text + ".");
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "ludomax: {}\n", failure.what());
     return EXIT_FAILURE;

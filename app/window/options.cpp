@@ -1,6 +1,10 @@
 #include "app/window/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <array>
 #include <cstdlib>
 
 namespace app {
@@ -15,9 +19,24 @@ fs::path FromEnvironment(const char* variable) {
   return value ? value : "";
 }
 
+// As the environment says, or else as the account says, as when a service starts the app without a HOME. Never a
+// relative path, which would keep the saves wherever the app happened to be started.
+fs::path HomeFolder() {
+  if (fs::path given = FromEnvironment("HOME"); given.is_absolute()) return given;
+  passwd account{};
+  passwd* found = nullptr;
+  std::array<char, 16384> text{};
+  if (::getpwuid_r(::getuid(), &account, text.data(), text.size(), &found) != 0 || !found || !found->pw_dir) return {};
+  const fs::path listed = found->pw_dir;
+  return listed.is_absolute() ? listed : fs::path();
+}
+
+// Empty when there is nowhere to keep it, which the app then refuses.
 fs::path UsersDataFolder() {
   const fs::path chosen = FromEnvironment("XDG_DATA_HOME");
-  return (chosen.is_absolute() ? chosen : FromEnvironment("HOME") / ".local/share") / "ludomax";
+  if (chosen.is_absolute()) return chosen / "ludomax";
+  const fs::path home = HomeFolder();
+  return home.empty() ? fs::path() : home / ".local/share/ludomax";
 }
 
 }  // namespace

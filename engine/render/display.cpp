@@ -162,4 +162,16 @@ int Display::DrawCalls() const { return state_->renderer.DrawCalls(); }
 void Display::DrawReferenceFrame() { state_->renderer.DrawReferenceFrame(); }
 Renderer& Display::GetRenderer() { return state_->renderer; }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+  try {
+    const Video video(false);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "wayland") {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+  } catch (const DisplayError&) {
+    // Nowhere to show it.
+  }
+}
+
 }  // namespace engine

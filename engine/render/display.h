@@ -65,4 +65,8 @@ class Display {
 // 1920 until this is called or a display is opened, and again once the display is closed.
 void FitScreenTo(glm::ivec2 windowSize);
 
+// Tells the user of a fault in a window of its own, and returns once it is closed. Without a desktop to show it on,
+// as with no display or the offscreen driver, it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace engine

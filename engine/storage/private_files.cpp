@@ -1,6 +1,7 @@
 #include "engine/storage/private_files.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/core/log.h"
@@ -28,14 +29,19 @@ struct Folder : System {
 
 Folder& TheFolder() { return SystemOf<Folder>(); }
 
-bool IsPlain(std::string_view name) {
-  const bool plain = !name.empty() && name != "." && name != ".." && name.find('/') == name.npos;
-  if (!plain) log::Error("\"{}\" is not the plain name of a file", name);
-  return plain;
+// Each part of the name is the plain name of a folder or file: the name has one spelling, and never leads out.
+bool IsWithinFolder(std::string_view name) {
+  bool within = !name.empty();
+  for (const auto part : std::views::split(name, '/')) {
+    const std::string_view plain(part.begin(), part.end());
+    within = within && !plain.empty() && plain != "." && plain != "..";
+  }
+  if (!within) log::Error("\"{}\" is not the name of a file within the data folder", name);
+  return within;
 }
 
 bool HasDiskPlace(std::string_view name) {
-  return IsPlain(name) && !Engine::Current().GetSetup().dataFolder.empty() && !TheFolder().stuck.contains(name);
+  return IsWithinFolder(name) && !Engine::Current().GetSetup().dataFolder.empty() && !TheFolder().stuck.contains(name);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Files in the user's data folder, by plain name. Failures are logged and never thrown.
+// Files in the user's data folder, by their names within it, such as "board.json" or "Saves/Save.txt". Failures are
+// logged and never thrown.
 namespace engine::private_files {
 
 bool Exists(std::string_view name);

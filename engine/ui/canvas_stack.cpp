@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/parts.h"
 #include "engine/ui/pointer_dispatch.h"
+#include "engine/ui/press_guard.h"
 #include "engine/ui/scroll_view.h"
 
 namespace engine {
@@ -147,6 +148,7 @@ bool IsShown(const Object& object) {
 bool IsLocked(const Object& object) {
   for (const Object* at = &object; at; at = at->Parent().Get()) {
     if (const Group* group = PartOf<Group>(*at); group && group->IsEnabled() && !group->interactable) return true;
+    if (const PressGuard* guard = PartOf<PressGuard>(*at); guard && guard->IsLive() && guard->IsClosed()) return true;
   }
   return false;
 }

@@ -47,7 +47,7 @@ Object* TouchedAt(Vec2 point, const Object* favoured = nullptr);
 
 // Active, and under no disabled canvas.
 bool IsShown(const Object& object);
-// A group at or above the object is not interactable.
+// A group at or above the object is not interactable, or a guard there is closed.
 bool IsLocked(const Object& object);
 // The overlap of two rectangles, which may be inside out if there is none.
 Rect Intersection(const Rect& a, const Rect& b);

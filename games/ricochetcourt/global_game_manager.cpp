@@ -264,12 +264,12 @@ Routine GlobalGameManager::playSfxDelayed(Sound c, float d) {
 }
 
 // The last life's sound still has the speaker, and a match must not end in silence: the final sound waits for it to
-// finish, and then takes the speaker whatever else may have come.
+// finish, and then takes the speaker whatever else may have come. While the match stands still it waits too, since the
+// pause that stops it also silences every sound, and the end would pass unheard behind it.
 Routine GlobalGameManager::playFinalSfx(Sound clip) {
   Speaker& speaker = *Get<Speaker>();
-  for (float waited = 0; speaker.IsPlaying() && waited < healthMinus.Seconds(); waited += time::Delta()) {
-    co_await NextFrame();
-  }
+  const auto isBusy = [&](float waited) { return speaker.IsPlaying() && waited < healthMinus.Seconds(); };
+  for (float waited = 0; isBusy(waited) || time::Scale() == 0; waited += time::Delta()) co_await NextFrame();
   speaker.sound = clip;
   speaker.Play();
 }

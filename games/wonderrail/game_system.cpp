@@ -2,6 +2,7 @@
 
 #include "engine/frame/lifecycle.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_stack.h"
 
 namespace WonderRail {
 
@@ -52,7 +53,7 @@ void GameSystem::TickGameOver() {
 }
 
 void GameSystem::TickGameEnd() {
-  if (input::Pressed()) {
+  if (input::Pressed() && endPanel && !IsLocked(*endPanel)) {
     GameStart(false);
   } else if (input::KeyPressed(Key::Back)) {
     ShowTitle(true);

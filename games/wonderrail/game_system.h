@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "games/wonderrail/ball_system.h"
 #include "games/wonderrail/block_system.h"
 #include "games/wonderrail/player_stat_service.h"
@@ -12,6 +13,8 @@ class GameSystem : public Service {
   static constexpr float BallSpawnHeight = 0.75f;
 
   explicit GameSystem(const Container& container);
+
+  engine::Handle<engine::Object> endPanel;  // shown at the end of a run; it takes the press that starts the next
 
   void Initialize() override { ShowTitle(false); }
   void Tick() override;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 
 namespace hub::look {
 
 // Fades and grows its object into view, in real time, whenever it is switched on or its canvas is enabled. It owns the
 // object's group alpha, and its scale too unless `fromScale` is 1.
-class Entrance : public engine::Component {
+class Entrance : public engine::Component, public engine::Appearing {
  public:
   explicit Entrance(float startScale) : fromScale(startScale) {}
 
@@ -15,6 +16,7 @@ class Entrance : public engine::Component {
   float fromScale;
 
   void Replay();
+  bool IsAppearing() const override { return IsCanvasShown() && elapsed_ <= delay + seconds; }
 
  private:
   void OnEnabled() override { Replay(); }

@@ -1,5 +1,6 @@
 #include "kits/controls/game_over_card.h"
 
+#include "engine/ui/press_guard.h"
 #include "hub/core/language/tr.h"
 #include "hub/look/look.h"
 #include "kits/controls/confetti.h"
@@ -45,6 +46,7 @@ GameOverCard NewGameOverCard(Object& screen, const Theme& theme, const GameOverO
   const float height = kTopRoom + captionHeight + kScoreHeight + kBestHeight + options.extraHeight + kButtonRoom;
   GameOverCard over{NewDialog(screen, "GameOverCard", Tr("GAME_OVER"), height, theme)};
   Object& card = *over.card;
+  over.root->Add<PressGuard>();  // against the taps of the play that has just ended
   over.newBest = NewBestBadge(over);
 
   float top = kTopRoom;

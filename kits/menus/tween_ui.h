@@ -3,13 +3,14 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "engine/ui/press_guard.h"
 
 namespace kits {
 
 enum class AnimationTypes { Fade, Move, Scale };
 
 // Animates one element of a menu in and out. Its place is the one that it has when it wakes.
-class TweenUI : public engine::Component {
+class TweenUI : public engine::Component, public engine::Appearing {
  public:
   struct TweenStat {
     AnimationTypes _animationType = AnimationTypes::Fade;
@@ -31,6 +32,7 @@ class TweenUI : public engine::Component {
   void HandleOnDisable();
   float GetOnDisableDuration() const { return _onDisable._delay + _onDisable._duration; }
   void ResetTweenValue();
+  bool IsAppearing() const override { return _onEnable._tweenObj.IsRunning(); }
 
  protected:
   void OnWake() override;

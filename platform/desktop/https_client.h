@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <list>
+#include <memory>
 #include <thread>
 
 #include "platform/answer_queue.h"
@@ -11,8 +11,11 @@
 
 namespace platform {
 
-// Real HTTPS, with certificate and host name validated. Each request has a thread to itself, since even a handshake
-// takes longer than a frame. Destroying the client abandons what is under way.
+// Real HTTPS, with certificate and host name validated. One worker thread, started by the first request, carries all
+// of the client's requests at once, since even a handshake takes longer than a frame. A request whose call nobody
+// holds any longer is abandoned at once, with its connection, though a name lookup that it started is let finish for
+// the next request to that server; all that is under way when the client is destroyed is abandoned too, and a call
+// still held then answers with a failure.
 class HttpsClient final : public Http {
  public:
   struct Options {
@@ -27,15 +30,13 @@ class HttpsClient final : public Http {
   std::shared_ptr<const HttpCall> Send(const HttpRequest& request) override;
 
  private:
-  struct Transfer {
-    std::shared_ptr<HttpCall> call;
-    std::jthread worker;
-  };
+  struct Line;
 
   Journal& journal_;
   AnswerQueue& answers_;
   Options options_;
-  std::list<Transfer> transfers_;
+  std::shared_ptr<Line> line_;  // Shared with the calls, so that dropping one can wake the worker.
+  std::jthread worker_;
 };
 
 }  // namespace platform

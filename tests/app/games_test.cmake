@@ -17,7 +17,7 @@ file(WRITE ${tree}/CMakeLists.txt "
 cmake_minimum_required(VERSION 3.25)
 project(Games LANGUAGES NONE)
 set(LUDOMAX_GAMES all CACHE STRING \"\")
-include(${SOURCE}/app/games.cmake)
+include(\"${SOURCE}/app/games.cmake\")
 list(LENGTH BUILT_GAMES built)
 message(STATUS \"\${built} games: \${BUILT_GAMES}\")
 ")
@@ -65,3 +65,6 @@ check(chosen_no_entry "pipmeld;halorun" games/halorun/entry.h "${missing}games/h
 check(chosen_no_bot "pipmeld;halorun" tests/bots/pipmeld_bot.cpp "${missing}tests/bots/pipmeld_bot.cpp${alone}")
 check(unknown "pipmeld;nosuch" - "fails: no game has the folder 'nosuch'")
 check(none none games/halorun/entry.h "-- 0 games: \n")
+
+# What each configure said is in the messages above: the copy and its builds go.
+file(REMOVE_RECURSE ${WORK})

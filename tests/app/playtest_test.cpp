@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/frame/time.h"
 #include "engine/input/feed.h"
 #include "hub/core/registry/data_keeper.h"
+#include "platform/files.h"
 #include "tests/app/process.h"
 #include "tests/support/test_player.h"
 #include "tools/playtest/bots.h"
@@ -90,6 +92,15 @@ TEST(Script, TheEndOfInputSavesForTheNextStart) {
   EXPECT_EQ(answers.at(1)["value"], 0.1);
 }
 
+TEST(Script, RefusesADataFolderThatCannotHoldSaves) {
+  const ScratchFolder data;
+  platform::WriteFile(data / "file", "");
+  Process tool(fmt::format("{} script --data '{}'", Built("playtest"), (data / "file").string()), "step 1\n");
+  EXPECT_EQ(tool.Wait(), 1);
+  EXPECT_EQ(tool.Output(), "");
+  EXPECT_EQ(tool.Errors(), fmt::format("playtest: cannot keep data in {}: it is a file\n", (data / "file").string()));
+}
+
 TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {
   std::string play = "drag 540 400 540 1400\nstep 20\n";
   for (const playtest::Bot& bot : playtest::Bots()) {
@@ -104,6 +115,22 @@ TEST(Script, TheSameSeedAndTouchesGiveTheSameHashWithOrWithoutPictures) {
   const auto first = hashes(play);
   EXPECT_EQ(first, hashes("shot picture.png\n" + play));
   EXPECT_NE(first.back(), hashes("step 20\n").back());
+}
+
+TEST(Bot, TheClockThatBladeTossSeedsFromFollowsTheSeed) {
+  const auto hash = [](int seed) { return Playtest(fmt::format("bot BladeToss --seed {}", seed)).at(0)["hash"]; };
+  EXPECT_NE(hash(1), hash(3));
+}
+
+TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
+  const std::pair<std::string, int> cases[] = {
+      {"SpiralOrchard", 9},  // a fall at full speed leaves the ball lying on the edge of a gap
+      {"PuddleHop", 39},     // a coin on the far side, then thorns on the near side of a platform far away
+      {"PuddleHop", 64},     // a streak of perfect landings runs past the sliding platforms' band
+  };
+  for (const auto& [game, seed] : cases) {
+    EXPECT_EQ(Playtest(fmt::format("bot {} --seed {}", game, seed)).at(0)["reached"], true) << game << " " << seed;
+  }
 }
 
 TEST(Tour, ReportsEveryRound) {
@@ -123,6 +150,24 @@ TEST(Player, NeverPressesMoreThanEightTimesASecond) {
 
   ASSERT_EQ(presses.size(), 20);
   for (std::size_t i = 8; i < presses.size(); ++i) EXPECT_GE(presses[i] - presses[i - 8], 0.999);
+}
+
+TEST(Player, TheCalendarStartsADayLaterForEachSeedAndKeepsGoingThroughARestart) {
+  constexpr std::int64_t kNoonOnNewYearsDay2026 = 1'767'268'800'000;
+  constexpr std::int64_t kDay = 86'400'000;
+  constexpr std::int64_t kMinute = 60'000;
+  for (const std::uint64_t seed : {1, 2, 3, 40}) {
+    playtest::TestPlayer player({.seed = seed});  // Already a few frames into the menu.
+    const std::int64_t started = engine::time::Wall().unixMillis;
+    const std::int64_t noon = kNoonOnNewYearsDay2026 + static_cast<std::int64_t>(seed - 1) * kDay;
+    EXPECT_GE(started, noon) << seed;
+    EXPECT_LT(started, noon + kMinute) << seed;
+
+    player.App().Step(1.f);
+    player.Restart();
+    EXPECT_GE(engine::time::Wall().unixMillis, started + 1000) << seed;
+    EXPECT_LT(engine::time::Wall().unixMillis, started + kMinute) << seed;
+  }
 }
 
 TEST(Player, AFailedWaitSaysWhatWasOnTheScreen) {

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <thread>
 
+#include "platform/files.h"
 #include "tests/app/process.h"
 
 namespace testing_support {
@@ -73,6 +76,57 @@ TEST_F(RealApp, RefusesASecondCopyAndSavesWhenToldToStop) {
   }
 }
 
+TEST(DataFolder, OneThatCannotHoldSavesIsRefusedBeforeAnythingIsPlayed) {
+  const ScratchFolder scratch;
+  const std::string file = (scratch / "file").string();
+  platform::WriteFile(file, "not a folder");
+  // As for a folder moved to a card that is not in.
+  const std::string link = (scratch / "link").string();
+  std::filesystem::create_symlink(scratch / "card/ludomax", link);
+  const struct {
+    std::string options;
+    std::string line;
+  } cases[] = {
+      {fmt::format("--data-dir '{}'", file), fmt::format("cannot keep data in {}: it is a file", file)},
+      {fmt::format("--data-dir '{}/saves'", file),
+       fmt::format("cannot keep data in {}/saves: part of its path is not a folder", file)},
+      // The user's own folder, when nothing else is named.
+      {fmt::format("XDG_DATA_HOME='{}'", file),
+       fmt::format("cannot keep data in {}/ludomax: part of its path is not a folder", file)},
+      {fmt::format("--data-dir '{}'", link),
+       fmt::format("cannot keep data in {}: it is a link to something that is not there", link)},
+      // A folder that no one may make files in, root included.
+      {"--data-dir /sys", "cannot keep data in /sys: permission denied"},
+      {"--data-dir ''", "no folder was named for the data"},
+      // The line stays one line whatever the folder is called.
+      {fmt::format("--data-dir '{}/a\nb\x1b[2J'", file),
+       fmt::format("cannot keep data in {}/a\\nb\\x1b[2J: part of its path is not a folder", file)},
+  };
+  for (const auto& [options, line] : cases) {
+    const bool isEnvironment = options.starts_with("XDG");
+    // Played on, the app would be stopped by the time limit.
+    Process app(
+        fmt::format("-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=. SDL_VIDEODRIVER=offscreen "
+                    "SDL_AUDIODRIVER=none {} timeout 20 {} {}",
+                    isEnvironment ? options : "", Built("ludomax"), isEnvironment ? "" : options));
+    EXPECT_EQ(app.Wait(), 1) << options;
+    EXPECT_EQ(app.Errors(), "ludomax: " + line + "\n");
+  }
+  EXPECT_EQ(ContentsOf(file), "not a folder");
+}
+
+TEST(DataFolder, IsTheUsersOwnEvenWithoutAHomeInTheEnvironment) {
+  const passwd* account = ::getpwuid(::getuid());
+  ASSERT_NE(account, nullptr);
+  const std::string expected =
+      fmt::format("DIR={}\n", (std::filesystem::path(account->pw_dir) / ".local/share/ludomax").string());
+  for (const char* environment : {"-u HOME -u XDG_DATA_HOME", "HOME= XDG_DATA_HOME=", "HOME=home XDG_DATA_HOME=data"}) {
+    Process app(fmt::format("{} {} --help", environment, Built("ludomax")));
+    EXPECT_EQ(app.Wait(), 0) << environment;
+    EXPECT_THAT(app.Output(), HasSubstr(expected)) << environment;
+  }
+}
+
 // A display server with one screen the size of the window, whose picture is a file.
 class VirtualScreen {
  public:
@@ -100,6 +154,22 @@ class VirtualScreen {
   ScratchFolder folder_;
   Process server_;
 };
+
+TEST(DataFolder, IsRefusedInAWindowWhereThereIsADesktop) {
+  const ScratchFolder scratch;
+  platform::WriteFile(scratch / "file", "");
+  const VirtualScreen screen;
+  const std::string blank = screen.Picture();
+  Process app(fmt::format("{} SDL_AUDIODRIVER=none {} --data-dir '{}'", screen.Environment(), Built("ludomax"),
+                          (scratch / "file").string()));
+  ASSERT_TRUE(Eventually([&] { return screen.ChangeSince(blank) > 0.01; })) << app.Errors();
+  EXPECT_THAT(app.Errors(), HasSubstr("it is a file"));
+
+  // The box is centred across, a third of the way down; it closes on Return.
+  screen.Do("mousemove 270 345 key Return");
+  if (!Eventually([&] { return screen.ChangeSince(blank) == 0; })) app.Signal(SIGKILL);
+  EXPECT_EQ(app.Wait(), 1);
+}
 
 // Where the menu has a control, in the window's own coordinates.
 std::string PlaceOf(std::string_view name) {

@@ -26,13 +26,46 @@ Vec3 Ball() { return PlayerController::Instance->Owner().Position(); }
 int Coins() { return CoinManager::Instance->Coins(); }
 bool IsPlaying() { return GameManager::Instance->GameState() == GameState::Playing; }
 
-// The centre, or towards the coin if there is one.
-float AimAt(const PathController& platform, bool wantsCoin) {
+// The platform after that one, if it is there yet.
+Handle<PathController> PlatformAfter(const Handle<PathController>& platform) {
+  const auto platforms = GameManager::Instance->ArrangedList();
+  const auto it = std::ranges::find(platforms, platform);
+  return it != platforms.end() && it + 1 != platforms.end() ? *(it + 1) : nullptr;
+}
+
+// Where the ball may come down on a platform and stay clear of its thorns, as the player sees them.
+struct Span {
+  float low, high;
+  float Nearest(float x) const { return std::clamp(x, low, high); }
+};
+
+Span SafeSpan(const PathController& platform) {
+  constexpr float kInsideTheRim = 1.6f;
+  constexpr float kClearOfThorns = 0.93f;
   const float centre = platform.Owner().Position().x;
+  Span span{centre - kInsideTheRim, centre + kInsideTheRim};
   for (const Handle<Object>& child : platform.Owner().Children()) {
-    if (wantsCoin && child->tag == kCoinTag && child->IsActive()) return Mix(centre, child->Position().x, kCoinLean);
+    if (child->tag != kObstacleTag || !child->IsActive()) continue;
+    const float x = child->Position().x;
+    if (x < centre) span.low = std::max(span.low, x + kClearOfThorns);
+    if (x >= centre) span.high = std::min(span.high, x - kClearOfThorns);
   }
-  return centre;
+  return span;
+}
+
+// The centre, or towards the coin if there is one; but near enough to the safe part of the platform after it that
+// the next hop can get there.
+float AimAt(const PathController& platform, const PathController* after, bool wantsCoin) {
+  constexpr float kEasyHop = 2.5f;
+  float aim = platform.Owner().Position().x;
+  for (const Handle<Object>& child : platform.Owner().Children()) {
+    if (wantsCoin && child->tag == kCoinTag && child->IsActive()) aim = Mix(aim, child->Position().x, kCoinLean);
+  }
+  if (after) {
+    const float there = SafeSpan(*after).Nearest(aim);
+    if (std::abs(there - aim) > kEasyHop) aim = there - std::copysign(kEasyHop, there - aim);
+  }
+  return SafeSpan(platform).Nearest(aim);
 }
 
 struct RunLog {
@@ -40,15 +73,16 @@ struct RunLog {
   int onSliding = 0;
 };
 
-RunLog Hop(Player& player, int landings) {
+// Hops until that many landings, and on up to `atMost` until one of them has been on a sliding platform.
+RunLog Hop(Player& player, int landings, int atMost = 0) {
   constexpr int kStreakWorthKeeping = 18;
   RunLog log;
-  while (log.landings < landings) {
+  while (log.landings < landings || (log.onSliding == 0 && log.landings < atMost)) {
     player.Expect(IsPlaying(), fmt::format("the run to go on after {} landings", log.landings));
     const Handle<PathController> platform = NextPlatform();
     const int score = ScoreManager::Instance->Score();
     const bool slides = platform->IsMoving();
-    SteerTowards(player, AimAt(*platform, log.landings > kStreakWorthKeeping));
+    SteerTowards(player, AimAt(*platform, PlatformAfter(platform).Get(), log.landings > kStreakWorthKeeping));
     if (ScoreManager::Instance->Score() == score) continue;
     ++log.landings;
     log.onSliding += slides;
@@ -75,7 +109,8 @@ void LookRoundTheTitle(Player& player) {
 void PlayLongRun(Player& player) {
   player.TapControl("Play");
   player.BeginAction();
-  const RunLog log = Hop(player, kLandings);
+  // A long streak of perfect landings can carry the score through the sliding platforms' band before one has come.
+  const RunLog log = Hop(player, kLandings, 3 * kLandings);
   player.EndAction();
   player.Expect(log.onSliding > 0, "a landing on a sliding platform");
   player.Expect(Coins() > 0, "a coin");
@@ -138,11 +173,15 @@ Handle<PathController> NextPlatform() {
 }
 
 void SteerTowards(Player& player, float x) {
-  if (!player.IsDown()) return player.CanPress() ? player.Down(kGrip) : player.Step();
-
   // The camera's catching up moves the ball too, so the finger leaves that share to it.
   const float cameraLag = Ball().x - Camera::Main()->Owner().Position().x;
   const float wanted = (x - Ball().x) * kPixelsPerUnit - cameraLag * kPixelsPerUnit / 10;
+  if (!player.IsDown()) {
+    if (!player.CanPress()) return player.Step();
+    // A long way to go starts on the far side of the grip, so that one stroke can cross the whole range.
+    const float start = std::abs(wanted) < kFastestFinger ? 0 : -std::copysign(kFingerRange * 0.9f, wanted);
+    return player.Down(kGrip + Vec2(start, 0));
+  }
   const float finger = input::Position().x + std::clamp(wanted, -kFastestFinger, kFastestFinger);
   if (std::abs(finger - kGrip.x) > kFingerRange) return player.Up();
   player.Move({finger, kGrip.y});

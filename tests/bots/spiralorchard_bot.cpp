@@ -90,6 +90,7 @@ int Descend(Player& player, Aim aim) {
   const double deadline = player.Seconds() + 90;
 
   int smashes = 0;
+  int stillFrames = 0;
   Vec2 finger = kThumb;
   player.Down(finger);
   for (float wobble = 2; !ball->IsLevelComplete(); wobble = -wobble) {
@@ -97,10 +98,14 @@ int Descend(Player& player, Aim aim) {
     const float y = ball->Owner().Position().y;
     const auto ring = NextRing(tower, y);
     const bool wasOnPower = ball->IsOnPower();
-    if (ring && !wasOnPower && y > ring->Position().y + kClearance) {
-      auto place = FingerFor(*ring, aim, startAngle, finger.x);
+    // A fall that ends on the very edge of a gap can leave the ball lying there, where no bounce comes: only a turn
+    // of the tower that brings the gap under it lets it go on.
+    stillFrames = std::abs(ball->Get<Body3D>()->Velocity().y) < 0.01f ? stillFrames + 1 : 0;
+    const bool lying = stillFrames > 10;
+    if (ring && (lying || (!wasOnPower && y > ring->Position().y + kClearance))) {
+      auto place = FingerFor(*ring, lying ? Aim::Gaps : aim, startAngle, finger.x);
       if (!place) place = FingerFor(*ring, Aim::Gaps, startAngle, finger.x);
-      if (aim == Aim::Gaps && place && std::abs(*place - finger.x) > ReachBeforeLanding(*ball, *ring)) {
+      if (aim == Aim::Gaps && !lying && place && std::abs(*place - finger.x) > ReachBeforeLanding(*ball, *ring)) {
         place = FingerFor(*ring, Aim::Leaves, startAngle, finger.x);
       }
       finger.x = MoveTowards(finger.x, place.value_or(finger.x), kPixelsPerFrame);

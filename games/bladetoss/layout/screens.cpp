@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/arrangement.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "games/bladetoss/layout/style.h"
 #include "games/bladetoss/layout/tuning.h"
 #include "games/bladetoss/run/game_manager.h"
@@ -168,6 +169,7 @@ void Menu(UIManager& ui) {
   Object& menu = NewBox(frame, "Menu", Place::Fill());
   ui.gameOverUI = menu;
   EaseIn(menu, 0.92f);
+  menu.Add<PressGuard>();  // it comes back at the end of a run, against that run's throws
   Emblem(menu);
   Headings(ui, menu);
   kits::HowToPlay(menu, Tr("BLADETOSS_HOW_TO_PLAY"), 396);

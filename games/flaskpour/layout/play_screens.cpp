@@ -1,5 +1,6 @@
 #include "games/flaskpour/layout/play_screens.h"
 
+#include "engine/ui/press_guard.h"
 #include "games/flaskpour/layout/panels.h"
 #include "games/flaskpour/layout/room.h"
 #include "games/flaskpour/layout/style.h"
@@ -41,6 +42,7 @@ void PlayBar(Object& screen, const Theme& theme) {
 
 LevelCompletePanel& WinCard(Object& screen, const Theme& theme) {
   auto& panel = NewPanel<LevelCompletePanel>(screen, "LevelCompletePanel", tuning::kPanelSeconds);
+  panel.Owner().Add<PressGuard>();  // against the taps of the last pour
   const kits::Dialog dialog = kits::NewDialog(panel.Owner(), "Dialog", Tr("FLASKPOUR_COMPLETE"), 900, theme);
   Object& card = *dialog.card;
   kits::Breathe(Picture(card, "Trophy", Place::At(anchor::kTop, {0, -235}, {480, 280}), "flaskpour/prize").Owner(),

@@ -1,6 +1,7 @@
 #include "games/grandtumble/layout/gift.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "games/grandtumble/layout/style.h"
 #include "games/grandtumble/menus/reward_ui_controller.h"
 #include "hub/core/language/tr.h"
@@ -88,6 +89,7 @@ void GiftButton(Object& area, UIManager& ui) {
   const Place place = Place::Against(anchor::kBottom, {0, 0}, kButtonSize);
   Button& button = ToyButton(area, "DailyReward", place, {"REWARD IN 00:00:00", icon::kGift, kGoldTone}, GameTheme());
   ui.dailyRewardBtn = Wire(button, ui, &UIManager::GrabDailyReward);
+  button.Owner().Add<PressGuard>();  // it comes back with the result, under the thumb that was steering
   const Handle<KeyCap> key = KeyOf(button);
   ui.dailyRewardBtnText = key->label;
 

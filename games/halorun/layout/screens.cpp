@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "games/halorun/layout/tuning.h"
 #include "hub/core/language/tr.h"
 #include "hub/look/look.h"
@@ -128,6 +129,7 @@ void GameOverScreen(Object& canvas, UIManager& ui) {
   const Place low = Place::Against(anchor::kBottom, {0, kReviewAbove}, kReviewSize);
   Button& review = ToyButton(PlayArea(canvas), "Review", low, {Tr("HALORUN_REVIEW"), icon::kGrid, kKey}, GameTheme());
   ui.btnReview = Bind(review, ui, &UIManager::HandleReviewButton);
+  review.Owner().Add<PressGuard>();  // it comes with the result, under the thumb that was bringing pieces up
 }
 
 Object& MainCanvas(UIManager& ui) {

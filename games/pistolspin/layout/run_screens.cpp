@@ -1,6 +1,7 @@
 #include "games/pistolspin/layout/run_screens.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "games/pistolspin/challenges/challenges.h"
 #include "games/pistolspin/layout/backdrop.h"
 #include "games/pistolspin/layout/style.h"
@@ -116,6 +117,7 @@ Image& NewEndScreen(Object& canvas, std::string name) {
   Image& veil = NewImage(canvas, std::move(name), Place::Fill(), {.color = kNight.WithAlpha(kDimAlpha)});
   veil.takesTouches = true;
   veil.Owner().SetActive(false);
+  veil.Owner().Add<PressGuard>();  // against the taps of the run that has just ended
   return veil;
 }
 

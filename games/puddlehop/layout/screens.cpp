@@ -1,5 +1,6 @@
 #include "games/puddlehop/layout/screens.h"
 
+#include "engine/ui/press_guard.h"
 #include "games/puddlehop/layout/skins.h"
 #include "games/puddlehop/layout/style.h"
 #include "games/puddlehop/layout/tuning.h"
@@ -138,6 +139,7 @@ void SettingsButtons(Object& area, UIManager& ui) {
 void Menu(Object& canvas, UIManager& ui) {
   Object& menu = NewBox(canvas, "Menu", Place::Fill());
   ui.gameOverUI = menu;
+  menu.Add<PressGuard>();  // it comes back with the result, against the taps of the run that has just ended
   TitleScreen(menu, ui);
   ResultCard(menu, ui);
 

@@ -1,6 +1,7 @@
 #include "games/spiralhalo/layout/screens.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/press_guard.h"
 #include "games/spiralhalo/layout/tuning.h"
 #include "games/spiralhalo/names.h"
 #include "games/spiralhalo/saved.h"
@@ -204,6 +205,7 @@ void ClearedPanel(Object& canvas, const Managers& managers) {
   const Theme theme = ClickingTheme();
   const kits::Dialog dialog = kits::NewDialog(canvas, "ClearedPanel", "", kClearedHeight, theme);
   HoldBack(dialog);
+  dialog.root->Add<PressGuard>();  // against the touches of the level that has just ended
   Object& card = *dialog.card;
   kits::Confetti(card, Place::At(anchor::kTop, {0, 0}, {0, 0}));
   Picture(card, "Star", Place::At(anchor::kTop, {0, 20}, {220, 220}), icon::kGoldStar);

@@ -1,5 +1,6 @@
 #include "games/spiralorchard/layout/screens.h"
 
+#include "engine/ui/press_guard.h"
 #include "games/spiralorchard/menus/menus.h"
 #include "games/spiralorchard/menus/ping_pong.h"
 #include "games/spiralorchard/run/score_handler.h"
@@ -171,6 +172,7 @@ void CompleteScreen(EndScreen& menu) {
   const kits::Dialog dialog =
       kits::NewDialog(menu.Owner(), "Dialog", Tr("SPIRALORCHARD_CLEARED", StoredStage()), kEndCardHeight, GameTheme());
   AnimateDialog(menu, dialog, kResultDelay);
+  dialog.root->Add<PressGuard>();  // against the swipes of the stage that has just ended
 
   Image& star = Picture(*dialog.card, "Star", Place::At(anchor::kTop, {0, -220}, Vec2(210)), icon::kGoldStar);
   spiralorchard::PingPong& pulse = star.Owner().Add<spiralorchard::PingPong>();

@@ -1,5 +1,6 @@
 #include "games/taptower/layout/screens.h"
 
+#include "engine/ui/press_guard.h"
 #include "games/taptower/layout/skins.h"
 #include "games/taptower/layout/tuning.h"
 #include "games/taptower/sound/sound_manager.h"
@@ -251,6 +252,7 @@ EndPanel NewEndPanel(UIController& ui, std::string name, std::string title, Tone
   group.takesTouches = false;
   Fader& fader = screen.Add<Fader>();
   fader.duration = tuning::kFadeSeconds;
+  screen.Add<PressGuard>();  // against the taps of the run that has just ended
 
   Theme theme = GameTheme();
   theme.brand = tone;

@@ -4,41 +4,35 @@
 #include "engine/frame/system.h"
 #include "engine/storage/private_files.h"
 #include "games/taptower/save/save_text.h"
-#include "platform/files.h"
 
 namespace TapTower {
 
 namespace fs = std::filesystem;
+namespace files = engine::private_files;
 
 namespace {
 
+constexpr std::string_view kSaveFolder = "Save System/Saves";
+
+// The files by their names within the data folder. Like every file of the app, they are written on the writer's
+// thread, and read back as written at once.
 struct Store {
   DataValues _dataValues;
   bool _hasLoaded = false;
   bool _wasRefused = false;  // the file holds something that we could not load
 
-  fs::path _saveDir = SavePaths::SaveDirectoryPath();
-  fs::path _saveFile = SavePaths::SaveFilePath();
-  fs::path _saveFileMeta = SavePaths::SaveFileMetaPath();
+  std::string _saveDir{kSaveFolder};
+  std::string _saveFile = fmt::format("{}/{}", _saveDir, SavePaths::SaveFileName);
+  std::string _saveFileMeta = _saveFile + ".meta";
 };
 
 Store& TheStore() { return engine::AppWide<Store>(); }
 
-bool WriteOut(const Store& store) { return platform::WriteFile(store._saveFile, ToSaveText(store._dataValues)); }
-
-// A missing or empty file first gets what is in memory.
-bool PrepareFile(const Store& store) {
-  std::error_code error;
-  fs::create_directories(store._saveDir, error);
-  if (error) return false;
-  const bool isMissing = !fs::exists(store._saveFile, error) && !error;
-  const bool isBlank = isMissing || fs::file_size(store._saveFile, error) == 0;
-  return !isBlank || WriteOut(store);
-}
+void WriteOut(const Store& store) { files::Write(store._saveFile, ToSaveText(store._dataValues)); }
 
 }  // namespace
 
-fs::path SavePaths::SaveDirectoryPath() { return engine::private_files::PathOf("Save System") / "Saves"; }
+fs::path SavePaths::SaveDirectoryPath() { return files::PathOf(kSaveFolder); }
 
 void SaveSystem::SaveData(std::string_view key, StoredValue value) {
   TheStore()._dataValues.AddValue(key, std::move(value));
@@ -46,9 +40,14 @@ void SaveSystem::SaveData(std::string_view key, StoredValue value) {
 
 void SaveSystem::Load() {
   Store& store = TheStore();
-  if (!PrepareFile(store)) return;
+  // A missing or empty file first gets what is in memory. One that cannot be read at all is set aside.
+  std::optional<std::string> text = files::Read(store._saveFile);
+  if (!text || text->empty()) {
+    WriteOut(store);
+    text = files::Read(store._saveFile);
+  }
   try {
-    store._dataValues = FromSaveText(platform::ReadFile(store._saveFile).value());
+    store._dataValues = FromSaveText(text.value());
     store._hasLoaded = true;
     store._wasRefused = false;
   } catch (const std::exception& error) {
@@ -59,7 +58,7 @@ void SaveSystem::Load() {
 void SaveSystem::Save() {
   Store& store = TheStore();
   if (store._wasRefused) {
-    if (!platform::SetAside(store._saveFile)) return;
+    files::SetAside(store._saveFile);
     store._wasRefused = false;
     // Nothing is left to load, and reading our own file back would undo whatever is stored after this write.
     store._hasLoaded = true;
@@ -69,9 +68,9 @@ void SaveSystem::Save() {
 
 void SaveSystem::DeleteSaveFile() {
   Store& store = TheStore();
-  std::error_code ignored;
-  if (!fs::remove(store._saveFile, ignored)) return;
-  fs::remove(store._saveFileMeta, ignored);
+  if (!files::Exists(store._saveFile)) return;
+  files::Remove(store._saveFile);
+  if (!store._saveFileMeta.empty()) files::Remove(store._saveFileMeta);
   store._dataValues = {};
 }
 

@@ -29,7 +29,8 @@ class SaveSystem {
 
   // A load that fails changes nothing, and the next read tries again.
   static void Load();
-  // A file that could not be loaded is set aside first. A write that fails is logged and leaves the old file.
+  // A file that could not be loaded is set aside first. The disk is left to the app's writer, which keeps the old file
+  // if a write fails and tries again at the next focus loss; whatever is still waiting at the quit is written first.
   static void Save();
   static void DeleteSaveFile();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include "engine/render/screen.h"
+#include "engine/ui/press_guard.h"
 #include "games/wonderrail/panels.h"
 #include "hub/core/language/tr.h"
 #include "hub/look/look.h"
@@ -149,6 +150,7 @@ void ContinueBar(Object& card) {
 Object& GameEndPanel(Object& screen, PlayerStatService& stats) {
   const kits::Dialog dialog = kits::NewDialog(screen, "GameEnd", Tr("GAME_OVER"), kEndCardHeight, GameTheme());
   dialog.root->SetActive(false);
+  dialog.root->Add<PressGuard>();  // against the taps of the run that has just ended
   Picture(*dialog.card, "Emblem", kEmblemPlace, "wonderrail/emblem");
   ContinueBar(*dialog.card);
 
@@ -167,7 +169,7 @@ void Panels(const Container& container) {
   UIController& controller = screen.Add<UIController>(game);
   controller.titleUI = TitlePanel(screen, game);
   controller.playingUI = PlayingPanel(screen, stats, container.Resolve<EcsWorld>());
-  controller.gameEndUI = GameEndPanel(screen, stats);
+  controller.gameEndUI = game.endPanel = GameEndPanel(screen, stats);
 }
 
 }  // namespace WonderRail::layout

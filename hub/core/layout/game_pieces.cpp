@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/screen.h"
 #include "engine/ui/arrangement.h"
+#include "engine/ui/press_guard.h"
 #include "hub/core/canvas_order.h"
 #include "hub/core/layout/game_theme.h"
 #include "hub/core/registry/save_load_system.h"
@@ -100,6 +101,7 @@ void NewChallengeRow(Object& list, const ChallengeRow& row) {
 Button& NewRevivePanel() {
   Object& screen = HiddenScreen("RevivePanel");
   RevivePanel& panel = screen.Add<RevivePanel>();
+  screen.Add<PressGuard>();  // against the taps of the play that it interrupts
   Object& scrim = look::Scrim(screen, "Scrim");
   panel.Back = NewImage(scrim, "Tint", Place::Fill(), {});
 

@@ -20,7 +20,7 @@ class APIManager : public Persistent {
   // Sends nothing until the active game has a best score above 0.
   void SetLeaderboardData(int gameID, int gameScore);
 
-  // A fetch that is still under way is dropped, so that only the latest reaches the panel.
+  // A fetch that is still under way is dropped with its request, so that only the latest reaches the panel.
   void GetLeaderboardData(std::string type, int gameID);
 
  private:

@@ -124,6 +124,7 @@ TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {
     prefs::SetString("payload", payload(generation));
     prefs::Flush();
     private_files::Write("save", payload(generation));
+    private_files::Write("slots/first/save", payload(generation));
   };
   {
     Engine engine(OnDisk());
@@ -149,8 +150,10 @@ TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {
     const int generation = prefs::GetInt("generation", -1);
     ASSERT_GE(generation, latest);
     ASSERT_TRUE(prefs::GetString("payload") == payload(generation));
-    const std::string file = private_files::Read("save").value_or("?");
-    ASSERT_TRUE(file == payload(file[0] - 'a'));
+    for (const char* name : {"save", "slots/first/save"}) {
+      const std::string file = private_files::Read(name).value_or("?");
+      ASSERT_TRUE(file == payload(file[0] - 'a')) << name;
+    }
     latest = generation;
   }
 }
@@ -173,11 +176,24 @@ TEST_F(Storage, PrivateFilesReadBackAtOnceAndOutliveTheApp) {
   EXPECT_EQ(Contents("broken.bad"), "junk");
 }
 
-TEST_F(Storage, NoPathLeadsOutOfItsFolder) {
+TEST_F(Storage, FilesMayLieInFoldersButNoPathLeadsOut) {
+  const std::string outside = (folder_ / "escaped").string();
+  const std::string names[] = {"../escaped", "inner/../../escaped", outside, "inner//file", "inner/", "", "."};
+  {
+    Engine engine({.dataFolder = folder_ / "data"});
+    private_files::Write("inner/deeper/file", "kept");
+    for (const std::string& name : names) private_files::Write(name, "text");
+  }
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder_.Path())) {
+    found.push_back(entry.path().lexically_relative(folder_.Path()).string());
+  }
+  std::ranges::sort(found);
+  EXPECT_EQ(found, (std::vector<std::string>{"data", "data/inner", "data/inner/deeper", "data/inner/deeper/file"}));
+
   Engine engine({.dataFolder = folder_ / "data"});
-  private_files::Write("../escaped", "text");
-  engine.Quit();
-  EXPECT_FALSE(fs::exists(folder_ / "escaped"));
+  EXPECT_EQ(private_files::Read("inner/deeper/file"), "kept");
+  for (const std::string& name : names) EXPECT_EQ(private_files::Read(name), std::nullopt) << name;
 
   EXPECT_TRUE(resources::Read("Icons/OrbMeld.svg"));
   EXPECT_FALSE(resources::Read("Icons/../../CMakeLists.txt"));

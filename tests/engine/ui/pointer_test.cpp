@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "engine/frame/lifecycle.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/press_guard.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -141,6 +144,125 @@ TEST_F(Controls, TheNearestColliderGetsWhatNoControlTakes) {
   NewButton(sheet);
   Tap(kMiddle);
   EXPECT_EQ(near.heard, "prpx");
+}
+
+TEST_F(Controls, AButtonTakesOnlyATouchThatBeganOnItWhileItWasThere) {
+  Button& underneath = NewBox(sheet, "PlayArea", Place::Fill()).Add<Button>();
+  underneath.clicked.Add(underneath, [this] { heard += "play"; });
+  Canvas& over = NewCanvas("Panel", 1);
+  NewButton(over.Owner());
+  Object& hidden = NewButton(sheet, Place::Centered({200, 200}, {0, 400})).Owner();
+  const Vec2 overHidden = kMiddle + Vec2(0, 400);
+  hidden.SetActive(false);
+
+  const std::function<void()> lateArrivals[] = {
+      [&] {  // the panel opens under a finger that came down on the play
+        over.SetEnabled(false);
+        Down(kMiddle);
+        over.SetEnabled(true);
+        Run();
+        Up();
+      },
+      [&] {  // a finger that came down on nothing slides onto a button
+        over.SetEnabled(false);
+        hidden.SetActive(true);
+        Down(kNowhere);
+        Move(overHidden);
+        Up();
+      },
+      [&] {  // a button is switched on under a finger that came down where it was not
+        over.SetEnabled(false);
+        hidden.SetActive(false);
+        Down(overHidden);
+        hidden.SetActive(true);
+        Run();
+        Up();
+      },
+  };
+  for (const auto& arrive : lateArrivals) {
+    arrive();
+    EXPECT_EQ(Heard(), "") << &arrive - lateArrivals;
+  }
+  Tap(overHidden);
+  over.SetEnabled(true);
+  Run();
+  Tap(kMiddle);
+  EXPECT_EQ(Heard(), "prcprc");
+}
+
+TEST_F(Controls, AGuardedPanelInViewFromTheStartTakesATapAtOnce) {
+  Object& panel = NewBox(sheet, "Panel", Place::Fill());
+  panel.Add<PressGuard>();
+  NewButton(panel);
+  Tap(kMiddle);
+  EXPECT_EQ(Heard(), "prc");
+}
+
+// Appears for as long as it is told to, from the moment it is switched on.
+struct SlowEntrance : Component, Appearing {
+  float seconds = 0;
+  float left = 0;
+
+  bool IsAppearing() const override { return left > 0; }
+  void OnEnabled() override { left = seconds; }
+  void OnFrame() override { left -= time::RealDelta(); }
+};
+
+TEST_F(Controls, AGuardedPanelTakesNoPressUntilItHasBeenInViewAWhile) {
+  Canvas& over = NewCanvas("Panel", 1);
+  over.SetEnabled(false);
+  over.Owner().Add<PressGuard>();
+  NewButton(over.Owner());
+  Run();
+  const auto openFor = [&](float seconds) {
+    over.SetEnabled(true);
+    Run(static_cast<int>(std::round(seconds * 60)));
+  };
+  // A tap now presses nothing, and one after that many more frames presses the button.
+  const auto opensAfter = [&](int frames, const char* what) {
+    Tap(kMiddle);
+    EXPECT_EQ(Heard(), "") << what;
+    Run(frames);
+    Tap(kMiddle);
+    EXPECT_EQ(Heard(), "prc") << what;
+  };
+
+  openFor(0);
+  Tap(kMiddle);
+  EXPECT_EQ(Heard(), "") << "a tap in the frame after it opened";
+  Run(9);
+  Down(kMiddle);
+  Run(24);
+  Up();
+  EXPECT_EQ(Heard(), "") << "a tap begun at 0.2 s and ended at 0.6 s";
+  Tap(kMiddle);
+  EXPECT_EQ(Heard(), "prc");
+
+  // Hidden and shown again, at time scale 0.
+  time::SetScale(0);
+  over.SetEnabled(false);
+  Run();
+  openFor(0.3f);
+  opensAfter(6, "at time scale 0");
+  time::SetScale(1);
+
+  // A panel that is always shown, and comes into view by letting touches through.
+  Group& group = over.Owner().Add<Group>();
+  group.takesTouches = false;
+  Run();
+  group.takesTouches = true;
+  Run();
+  opensAfter(24, "once it lets touches through");
+
+  // An entrance longer than the guard's time holds it for as long.
+  over.SetEnabled(false);
+  Run();
+  Object& card = NewBox(over.Owner(), "Card", Place::Fill());
+  card.SetActive(false);
+  card.Add<SlowEntrance>().seconds = 0.7f;
+  card.SetActive(true);
+  openFor(0.6f);
+  opensAfter(6, "with an entrance of 0.7 s");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "engine/scene/find.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/box.h"
 #include "games/grandtumble/board/probe.h"
 #include "games/grandtumble/board/trap_controller.h"
 #include "games/grandtumble/managers/character_manager.h"
 #include "games/grandtumble/managers/daily_reward_controller.h"
+#include "games/grandtumble/menus/ui_manager.h"
 #include "games/grandtumble/names.h"
 #include "tests/bots/grandtumble_bot.h"
 #include "tests/support/test_player.h"
@@ -45,6 +48,25 @@ TEST(GrandTumbleRun, UnsteeredItFallsOffTheBandWithNoReviveAndOneReport) {
   EXPECT_FALSE(player.CanTap("PlayAgain"));
   player.WaitForControl("PlayAgain", 1);
   EXPECT_EQ(player.App().CountCalls("analytics event"), 1);
+}
+
+// The gift button comes back with the result, under a thumb that was still steering.
+TEST(GrandTumbleRun, TheGiftButtonTakesNoTapInItsFirstMomentsAfterARun) {
+  TestPlayer player(kGame);
+  Game().trapFrequency = Game().obstacleFrequency = 0;
+  StartRun(player);
+  const UIManager& ui = *Find<UIManager>();
+  player.WaitUntil("the result", [&] { return Game().isGameOver && ui.dailyRewardBtn->IsActive(); });
+  const Vec2 gift = ui.dailyRewardBtn->Get<Box>()->ScreenRect().Center();
+  player.Wait(0.2f);
+  player.Tap(gift);
+  player.Step(2);
+  EXPECT_FALSE(ui.rewardUI->IsActive()) << "a tap on the gift within 0.4 s";
+
+  player.Wait(0.2f);
+  player.Tap(gift);
+  player.Step(2);
+  EXPECT_TRUE(ui.rewardUI->IsActive()) << "a tap on it after 0.4 s";
 }
 
 TEST(GrandTumbleRun, ARevivedCharacterStepsOnWhateverTrapKilledIt) {

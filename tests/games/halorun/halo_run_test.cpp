@@ -118,6 +118,24 @@ TEST_F(Halo, AFullBoardEndsTheRunWithOneReport) {
   EXPECT_EQ(Coins(), 3);
 }
 
+// The review button comes with the result, under the thumb that was still bringing pieces up.
+TEST_F(Halo, TheReviewButtonTakesNoTapInItsFirstMoments) {
+  Arrange(nearlyFull, "2");
+  Drop(0);
+  const UIManager& ui = *game->uIManager;
+  player.WaitUntil("the result", [&] { return ui.btnReview->IsActive(); });
+  const Vec2 review = ui.btnReview->Get<Box>()->ScreenRect().Center();
+  player.Wait(0.2f);
+  player.Tap(review);
+  player.Step(2);
+  EXPECT_TRUE(ui.gameOverButtons->IsActive()) << "a tap on the review button within 0.4 s";
+
+  player.Wait(0.2f);
+  player.Tap(review);
+  player.Step(2);
+  EXPECT_FALSE(ui.gameOverButtons->IsActive()) << "a tap on it after 0.4 s";
+}
+
 TEST_F(Halo, APauseOrACancelledTouchSendsThePieceHome) {
   const Vec3 home = game->randomPoint->Position();
   CarryTo(player, 4);

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/find.h"
+#include "games/puddlehop/menus/ui_manager.h"
 #include "games/puddlehop/names.h"
+#include "hub/core/panels/challenge_panel.h"
 #include "hub/core/registry/save_load_system.h"
 #include "tests/games/puddlehop/fixture.h"
 
@@ -34,6 +37,28 @@ TEST(PuddleHop, UntouchedItWaitsThenLandsTenPerfectsMissesAndEnds) {
   player.WaitForState(GameState::Playing);
   EXPECT_EQ(Score(), 0);
   EXPECT_FALSE(player.CanTap("Play"));
+}
+
+// The menu that comes back at the end of a run brings its buttons with it, and a tap meant for the ball presses none.
+TEST(PuddleHop, TheButtonsThatComeWithTheResultTakeNoTapInTheirFirstMoments) {
+  Visitor player;
+  player.PlayOn();
+  player.PlaceBall(5);
+  player.TapControl("Decline");
+  player.WaitUntil("the result", [] { return UIManager::Instance->restartBtn->IsActive(); });
+  const double shownAt = player.Seconds();
+  const Handle<Object> challenges = FindNamed("Challenges");
+  const auto opened = [] { return hub::ChallengePanel::Instance->canvas->IsEnabled(); };
+  player.Wait(0.3f);
+  player.Tap(challenges->Get<Box>()->ScreenRect().Center());
+  player.Step(2);
+  ASSERT_LT(player.Seconds() - shownAt, 0.4);
+  EXPECT_FALSE(opened()) << "a tap on a button of the menu within 0.4 s";
+
+  player.Wait(0.2f);
+  player.Tap(challenges->Get<Box>()->ScreenRect().Center());
+  player.Step(2);
+  EXPECT_TRUE(opened()) << "a tap on it after 0.4 s";
 }
 
 TEST(PuddleHop, TheBonusGrowsUntilAPlainLandingAndSurvivesTheOneRevive) {

@@ -89,9 +89,12 @@ TEST(RicochetCourt, TheEndOfAMatchIsHeardAfterTheLastLifeLost) {
   struct Case {
     int best;
     engine::Sound Game::*end;
+    bool pausedAtTheLoss = false;
   };
-  for (const Case match : {Case{0, &Game::newRecord}, Case{5, &Game::finishWistle}}) {
+  for (const Case match :
+       {Case{0, &Game::newRecord}, Case{5, &Game::finishWistle}, Case{5, &Game::finishWistle, true}}) {
     SCOPED_TRACE(match.best);
+    SCOPED_TRACE(match.pausedAtTheLoss);
     playtest::TestPlayer player("RicochetCourt");
     hub::Registry().SetActiveGameBestScore(match.best);
     Start(player);
@@ -103,10 +106,17 @@ TEST(RicochetCourt, TheEndOfAMatchIsHeardAfterTheLastLifeLost) {
     bool heard = false;
     player.afterFrame = [&] {
       const engine::Speaker& speaker = *game.Get<engine::Speaker>();
-      heard = heard || (speaker.IsPlaying() && speaker.sound == game.*match.end);
+      // The pause silences everything.
+      heard = heard || (speaker.IsPlaying() && speaker.sound == game.*match.end && engine::audio::MasterVolume() > 0);
     };
     Game::playerHealth = 1;
     ShootWide(player);
+    if (match.pausedAtTheLoss) {
+      player.WaitUntil("the last life lost", [] { return Game::playerHealth == 0; });
+      player.TapControl("Pause");
+      player.Wait(3);
+      player.TapControl("Resume");
+    }
     player.WaitUntil("the end panel", [&] { return game.gameEndPanel->IsActive(); });
     player.Wait(2);
     EXPECT_EQ(game.gameEndBestRecord->text, std::to_string(match.best));

@@ -1,5 +1,6 @@
 #include "engine/physics3d/physics3d.h"
 #include "games/slabtower/save_data.h"
+#include "hub/core/panels/revive_panel.h"
 #include "tests/games/slabtower/run.h"
 
 namespace slabtower {
@@ -149,6 +150,32 @@ TEST(RunEnd, TheOneReviveRepeatsTheAxis) {
   StopAt(0);  // too late, although the lost slab is still falling
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(Reports(player), 1);
+}
+
+// The taps of a player who keeps tapping as the slab goes are meant for the slab, not for the offer that opens.
+TEST(RunEnd, TheReviveOfferTakesNoTapMeantForTheSlab) {
+  TestPlayer player("SlabTower");
+  StartRun(player);
+  player.WaitUntil("the slab to be clear of the tower",
+                   [&] { return player.CanPress() && std::abs(MovingCube::CurrentCube->GetHangover() + 6) < 0.11f; });
+  player.Down(kThumb);
+  ASSERT_TRUE(Game().isGameOver);
+  const auto& panel = hub::RevivePanel::Instance;
+  const Vec2 revive = panel->reviveBack->Owner().GetInParents<Box>()->ScreenRect().Center();
+  player.Move(revive);
+  player.Step(5);
+  player.Up();
+  player.Step(2);
+  EXPECT_FALSE(player.App().AdShowing()) << "a tap begun in play and ended on the offer";
+
+  player.Tap(revive);
+  player.Step(2);
+  EXPECT_FALSE(player.App().AdShowing()) << "a tap on the offer within 0.4 s";
+
+  player.Wait(0.3f);
+  player.Tap(revive);
+  player.Step(2);
+  EXPECT_TRUE(player.App().AdShowing()) << "a tap on the offer after 0.4 s";
 }
 
 }  // namespace

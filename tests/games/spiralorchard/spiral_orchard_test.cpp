@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/scene/scenes.h"
+#include "games/spiralorchard/menus/menus.h"
 #include "games/spiralorchard/run/game_manager.h"
 #include "games/spiralorchard/run/stage.h"
 #include "games/spiralorchard/tower/rings.h"
@@ -127,5 +128,45 @@ TEST(SpiralOrchard, PauseStopsTimeAndResumesOnce) {
   EXPECT_EQ(TopMenu(), MenuType::Gameplay);
 }
 
+// A player who swipes on as the ball dies, and swipes again at once, has not asked to play again.
+TEST(SpiralOrchard, SwipesMeantForTheTowerLeavePlayAgainAlone) {
+  TestPlayer player(kGame, {.stored = {{"stage", 30}}});
+  const auto dieSwiping = [&] {
+    player.WaitForControl("Settings");
+    player.Down({540, 700});
+    for (float x = 240; TopMenu() != MenuType::GameOver; x = 1080 - x) {
+      ASSERT_FALSE(Find<Ball>()->IsLevelComplete()) << "the ball to meet a bramble";
+      player.Glide({x, 700}, 0.6f);
+    }
+  };
+  dieSwiping();
+  player.Up();
+  player.WaitForControl("PlayAgain");
+  player.Wait(1);
+  const Vec2 onIt = FindNamed("PlayAgain")->Get<Box>()->ScreenRect().Center();
+  player.TapControl("PlayAgain");
+
+  dieSwiping();
+  const double diedAt = player.Seconds();
+  const Handle<Button> playAgain = Find<GameOverMenu>()->_restartButton;
+  // Its press disables it and reloads the scene, which takes the button with it.
+  const auto pressed = [&] { return !playAgain || !playAgain->interactable || scenes::IsChangePending(); };
+  player.Glide(onIt, 0.1f);
+  player.Up();
+  player.Step(2);
+  EXPECT_FALSE(pressed()) << "a swipe begun in play and ended on the button";
+
+  player.Wait(0.45f - static_cast<float>(player.Seconds() - diedAt));
+  player.Down(onIt);
+  player.Glide(onIt + Vec2(120, 0), 0.1f);
+  player.Up();
+  player.Step(2);
+  ASSERT_FALSE(pressed()) << "a swipe begun on the button as it came";
+
+  player.Wait(0.2f);
+  player.Tap(onIt);
+  player.Step(2);
+  EXPECT_TRUE(pressed()) << "a tap on the button once it has come";
+}
 }  // namespace
 }  // namespace spiralorchard

@@ -38,6 +38,27 @@ TEST(WonderRail, TheBallWaitsThenFallsAndIsReportedOnce) {
   EXPECT_EQ(Bound<GameSettings>().GameMode, GameMode::Hard);
 }
 
+// A player still tapping as the ball goes has not asked for the next run the moment the result shows.
+TEST(WonderRail, TheResultTakesNoTapInItsFirstMoments) {
+  TestPlayer player("WonderRail");
+  player.TapControl("Hard");
+  player.Wait(10);
+  player.Tap(kThumb);
+  const auto state = [] { return Bound<GameSystem>().GetGameState().State; };
+  player.WaitUntil("the result", [&] { return state() == GameState::GameEnd; });
+  player.Step();
+  player.Tap(kThumb);
+  player.Wait(0.2f);
+  player.Tap(kThumb);
+  player.Step(2);
+  EXPECT_EQ(state(), GameState::GameEnd);
+
+  player.Wait(0.2f);
+  player.Tap(kThumb);
+  player.Step(2);
+  EXPECT_NE(state(), GameState::GameEnd);
+}
+
 TEST(WonderRail, AnAbandonedRunKeepsItsBestUnreported) {
   TestPlayer player("WonderRail");
   player.TapControl("Normal");

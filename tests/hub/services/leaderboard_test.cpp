@@ -7,6 +7,7 @@
 #include "platform/desktop/https_client.h"
 #include "tests/hub/services/services_fixture.h"
 #include "tests/platform/support/loopback_server.h"
+#include "tests/platform/support/silent_server.h"
 
 namespace hub::Leaderboard {
 namespace {
@@ -247,15 +248,45 @@ TEST_F(WebBoard, WhileAFetchHangsTheBoardWorksAndOnlyTheLatestAnswerCounts) {
   const float angle = Panel().loadingImage->Angle();
   Step(kSecond / 2);
   EXPECT_NEAR(engine::Wrap(Panel().loadingImage->Angle() - angle, 360), 150, 0.1);
+  // Each request reaches the server before the next press abandons it, so that its answer could still come back.
+  StepUntil([&] { return server.Requests().size() == 1; });
   Tap("BoardWeekly");
+  StepUntil([&] { return server.Requests().size() == 2; });
   TapAndLoad("BoardAll");
-  StepUntil([&] { return server.Requests().size() == 3; });
 
   server.Release();
   const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   StepUntil([&] { return std::chrono::steady_clock::now() > settled; });
   EXPECT_THAT(Rows(), ElementsAre("1 all 9"));
   EXPECT_FALSE(Logged("Error :"));
+}
+
+TEST_F(WebBoard, TogglesPressedAgainstASilentServerHoldFewThreadsAndConnectionsAndQuitAtOnce) {
+  const testing_support::SilentServer silent;
+  settings.leaderboard.host = silent.Host();
+  Play();
+  const int threadsBefore = testing_support::ThreadsOfThisProcess();
+  Tap("HeaderLeaderboard");
+  for (int press = 0; press < 120; ++press) Tap(press % 2 == 0 ? "BoardWeekly" : "BoardAll");
+
+  // Once every press has reached the server, only the latest fetch is left waiting. Two seconds, and the abandoned ones
+  // would be as good as kept.
+  const auto settled = [&] {
+    return silent.OpenConnections() == 1 && testing_support::ThreadsOfThisProcess() <= threadsBefore + 2;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  StepUntil([&] {
+    const auto waited = std::chrono::steady_clock::now() - start;
+    return waited > std::chrono::milliseconds(300) && (settled() || waited > std::chrono::seconds(2));
+  });
+  EXPECT_TRUE(settled()) << silent.OpenConnections() << " connections and "
+                         << testing_support::ThreadsOfThisProcess() - threadsBefore << " threads more";
+  EXPECT_TRUE(Panel().loadingPanel->IsActive());
+
+  const auto quitting = std::chrono::steady_clock::now();
+  app.reset();
+  services.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "platform/files.h"
 #include "tests/platform/support/loopback_server.h"
+#include "tests/platform/support/quiet_names.h"
 #include "tests/platform/support/scratch_folder.h"
+#include "tests/platform/support/silent_server.h"
 
 namespace platform {
 namespace {
@@ -17,6 +21,18 @@ using testing::Key;
 using testing::Not;
 using testing::Pair;
 using testing_support::LoopbackServer;
+using testing_support::SilentServer;
+
+// Waits a few seconds at most, handing over the answers meanwhile.
+bool Eventually(AnswerQueue& answers, const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+    answers.Deliver();
+  }
+  return true;
+}
 
 class Https : public testing::Test {
  protected:
@@ -89,6 +105,51 @@ TEST_F(Https, AHangTimesOutAndDoesNotHoldUpQuitting) {
   client.reset();
   answers.Deliver();
   EXPECT_FALSE(call->answer.value().succeeded);
+}
+
+// A player can make requests faster than a silent server lets them time out: those whose calls nobody holds must not
+// keep a thread or a connection each.
+TEST_F(Https, ADroppedCallIsAbandonedAtOnceAndManyCallsShareOneThread) {
+  const SilentServer silent;
+  options.timeout = 1h;
+  const int threadsBefore = testing_support::ThreadsOfThisProcess();
+  HttpsClient client(journal, answers, options);
+  for (int dropped = 0; dropped < 120; ++dropped) client.Send({.host = silent.Host(), .path = "/dropped"});
+  std::shared_ptr<const HttpCall> kept = client.Send({.host = silent.Host(), .path = "/kept"});
+  std::this_thread::sleep_for(300ms);  // For every connection to reach the server.
+
+  EXPECT_TRUE(Eventually(
+      answers,
+      [&] { return silent.OpenConnections() == 1 && testing_support::ThreadsOfThisProcess() <= threadsBefore + 1; }))
+      << silent.OpenConnections() << " connections and " << testing_support::ThreadsOfThisProcess() - threadsBefore
+      << " threads more";
+  EXPECT_FALSE(kept->answer);
+
+  kept.reset();
+  EXPECT_TRUE(Eventually(answers, [&] { return silent.OpenConnections() == 0; }));
+}
+
+// A name lookup cannot be called off, and each holds a thread until it ends: a quiet name server must not make them
+// pile up as the player presses on.
+TEST_F(Https, DroppedCallsToAServerWhoseNameHangsShareOneLookup) {
+  testing_support::QuietNames names;
+  options.timeout = 1h;
+  const int threadsBefore = testing_support::ThreadsOfThisProcess();
+  HttpsClient client(journal, answers, options);
+  std::shared_ptr<const HttpCall> latest;
+  for (int press = 0; press < 20; ++press) {
+    latest = client.Send({.host = names.Host(), .path = "/board"});
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(names.LookupsUnderWay(), 1);
+  EXPECT_LE(testing_support::ThreadsOfThisProcess(), threadsBefore + 2);
+
+  // The latest is still under way, and answers once the name server has.
+  answers.Deliver();
+  EXPECT_FALSE(latest->answer);
+  names.Release();
+  EXPECT_TRUE(Eventually(answers, [&] { return latest->answer.has_value(); }));
+  EXPECT_FALSE(latest->answer->succeeded);
 }
 
 TEST_F(Https, SecretHeadersFollowARedirectOnlyWithinTheServer) {

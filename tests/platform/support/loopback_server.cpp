@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -65,6 +66,7 @@ struct LoopbackServer::State {
   httplib::SSLServer server{certificate.get(), key.get()};
   int port = server.bind_to_any_port("127.0.0.1");
   std::thread listener;
+  std::atomic<bool> serving = false;
 
   std::mutex mutex;
   std::condition_variable changed;
@@ -79,8 +81,14 @@ LoopbackServer::LoopbackServer(const std::string& certifiedName) : state_(std::m
 
   const auto handle = std::bind_front(&State::Handle, state_.get());
   state_->server.Get(".*", handle).Post(".*", httplib::Server::Handler(handle));
+  // The server counts as running before its threads exist: wait for them, so that tests may count threads of their own.
+  state_->server.new_task_queue = [this] {
+    auto* threads = new httplib::ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT);
+    state_->serving = true;
+    return threads;
+  };
   state_->listener = std::thread([this] { state_->server.listen_after_bind(); });
-  while (!state_->server.is_running()) std::this_thread::yield();
+  while (!state_->serving) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {

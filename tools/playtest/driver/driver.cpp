@@ -22,7 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
-constexpr sys_seconds kCalendarStart = sys_days(2026y / January / 1) + 12h;
+// Seed 1 starts at noon on 1 January 2026, and each further seed a day later, so that games that seed themselves from
+// the clock play a run of their own on each seed. The days come round again after about 27 years.
+constexpr sys_seconds kFirstCalendarStart = sys_days(2026y / January / 1) + 12h;
+constexpr std::uint64_t kCalendarDays = 10'000;
+
+sys_seconds CalendarStart(std::uint64_t seed) { return kFirstCalendarStart + days((seed - 1) % kCalendarDays); }
 
 // The folder that was asked for, or a temporary one that is removed again.
 class DataFolderInUse {
@@ -77,10 +82,14 @@ void AddPreferences(const fs::path& folder, engine::prefs::Values values) {
 }  // namespace
 
 struct Driver::State {
-  explicit State(Options given) : options(std::move(given)), folder(options.dataFolder), lock(folder.Path()) {}
+  explicit State(Options given)
+      : options(std::move(given)),
+        calendarStart(CalendarStart(options.seed)),
+        folder(options.dataFolder),
+        lock(folder.Path()) {}
 
   system_clock::time_point Now() const {
-    return kCalendarStart + skipped + duration_cast<milliseconds>(duration<double>(seconds));
+    return calendarStart + skipped + duration_cast<milliseconds>(duration<double>(seconds));
   }
 
   void Start() {
@@ -100,6 +109,7 @@ struct Driver::State {
   void CollectCalls() { std::ranges::move(app->Outside().journal.Take(), std::back_inserter(calls)); }
 
   Options options;
+  sys_seconds calendarStart;  // Kept through restarts, which move the seed on.
   DataFolderInUse folder;
   app::DataLock lock;
   ErrorLog errors;

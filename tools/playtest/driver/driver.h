@@ -58,7 +58,8 @@ class Driver {
   bool HasQuit() const;
   // Quits, and starts again on the same data. Every handle into the old run is empty afterwards.
   void Restart();
-  // Moves the calendar clock, which starts at noon on 1 January 2026 and follows the frames.
+  // Moves the calendar clock, which follows the frames. It starts at noon on 1 January 2026 for seed 1, and a day
+  // later for each seed after it.
   void SkipClock(std::chrono::seconds time);
   const std::filesystem::path& DataFolder() const;
 
