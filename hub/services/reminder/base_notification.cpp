@@ -13,7 +13,6 @@ constexpr std::array<float, 4> kBlue{0, 0, 1, 1};
 const platform::NotificationChannel kChannel{
     .id = "default_channel", .name = "LUDO MAX", .description = "channel_description"};
 
-// The device shapes a notification's text itself, so the Persian here is not in display form.
 platform::Notification Reminder() {
   const bool isEnglish = GameMultiLang::currentLanguage == Language::English;
   const std::chrono::system_clock::time_point now{std::chrono::milliseconds(engine::time::Wall().unixMillis)};
