@@ -127,6 +127,9 @@ TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
       {"SpiralOrchard", 9},  // a fall at full speed leaves the ball lying on the edge of a gap
       {"PuddleHop", 39},     // a coin on the far side, then thorns on the near side of a platform far away
       {"PuddleHop", 64},     // a streak of perfect landings runs past the sliding platforms' band
+      {"OrbMeld", 78},       // grown balls stand in the way of straight shots, and one explosion went uncounted
+      {"OrbMeld", 88},       // grown balls stand in the way of straight shots
+      {"OrbMeld", 161},      // the same
   };
   for (const auto& [game, seed] : cases) {
     EXPECT_EQ(Playtest(fmt::format("bot {} --seed {}", game, seed)).at(0)["reached"], true) << game << " " << seed;

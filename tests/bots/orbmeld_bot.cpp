@@ -1,5 +1,8 @@
 #include "tests/bots/orbmeld_bot.h"
 
+#include <set>
+
+#include "engine/ui/graphic.h"
 #include "games/orbmeld/balls/ball_physic_handler.h"
 #include "games/orbmeld/game_manager.h"
 #include "games/orbmeld/layout/tuning.h"
@@ -38,26 +41,59 @@ bool HasSettled() {
                              [](const auto& ball) { return glm::length(ball->RigidBody->Velocity()) < kSettledSpeed; });
 }
 
+// Balls grow as they merge: the size that a ball is drawn at.
+float Radius(const Ball_OM& ball) { return ball.Owner().LocalScale().x; }
+
 bool IsInTheWay(Vec3 from, Vec3 to, const Ball_OM& ball) {
   const Vec3 along = Normalized(to - from);
   const Vec3 offset = ball.Owner().Position() - from;
   const float ahead = glm::dot(offset, along);
-  return ahead > 0 && ahead < glm::distance(from, to) && glm::length(offset - along * ahead) < 2 * tuning::kBallRadius;
+  return ahead > 0 && ahead < glm::distance(from, to) &&
+         glm::length(offset - along * ahead) < tuning::kBallRadius + Radius(ball);
 }
 
-// A ball of the loaded colour in plain view, the fuller the better; failing that, the least that there is.
+// Where to aim for a ball: straight at it, or where the line to it off a side wall meets that wall.
+struct Line {
+  Vec3 aim{0};
+  bool blocked = false;
+  bool offWall = false;
+};
+
+std::vector<Line> LinesTo(Vec3 barrel, const Ball_OM& target, const std::vector<Handle<Ball_OM>>& balls) {
+  const Vec3 place = target.Owner().Position();
+  const auto blocked = [&](Vec3 from, Vec3 to) {
+    return std::ranges::any_of(
+        balls, [&](const auto& other) { return other.Get() != &target && IsInTheWay(from, to, *other); });
+  };
+  std::vector<Line> lines{{.aim = place, .blocked = blocked(barrel, place)}};
+  for (const float side : {-1.f, 1.f}) {
+    const float wall = side * (tuning::kHalfWidth - tuning::kBallRadius);
+    const Vec3 mirrored{2 * wall - place.x, place.y, place.z};
+    const float share = (wall - barrel.x) / (mirrored.x - barrel.x);
+    if (share <= 0 || share >= 1) continue;
+    const Vec3 bounce = barrel + (mirrored - barrel) * share;
+    lines.push_back({.aim = bounce, .blocked = blocked(barrel, bounce) || blocked(bounce, place), .offWall = true});
+  }
+  return lines;
+}
+
+// A ball of the loaded colour in plain view, straight or off a side wall, the fuller the better; failing that, the
+// least that there is.
 Vec3 ChooseTarget(const Ball_OM& loaded) {
   const Vec3 barrel = loaded.Owner().Position();
   const auto balls = BoardBalls();
-  const auto worth = [&](const Handle<Ball_OM>& ball) {
-    const Vec3 place = ball->Owner().Position();
-    const bool hidden = std::ranges::any_of(
-        balls, [&](const auto& other) { return other != ball && IsInTheWay(barrel, place, *other); });
+  Vec3 aim{0};
+  int best = -1000;
+  for (const auto& ball : balls) {
+    if (ball->Owner().Position().z <= barrel.z) continue;
     const int value = ball->Type() == loaded.Type() ? 20 + ball->CurrentScore : -ball->CurrentScore;
-    return place.z <= barrel.z ? -100 : value - (hidden ? 10 : 0);
-  };
-  const auto best = std::ranges::max_element(balls, {}, worth);
-  return best == balls.end() || (*best)->Owner().Position().z <= barrel.z ? Vec3(0) : (*best)->Owner().Position();
+    for (const Line& line : LinesTo(barrel, *ball, balls)) {
+      // A straight line is the surer of two clear ones.
+      const int worth = value - (line.blocked ? 10 : 0) - (line.offWall ? 1 : 0);
+      if (worth > best) std::tie(best, aim) = std::tuple(worth, line.aim);
+    }
+  }
+  return aim;
 }
 
 // For spending a ball: a way up the table that passes the fewest of its colour.
@@ -71,20 +107,23 @@ Vec3 EmptyLane(const Ball_OM& loaded) {
   });
 }
 
-// Counts explosions by what the screen says: only they bring five or more balls at once.
+// Counts explosions by what the screen shows: each sends its own gold "+5" to "+8" up from the table, while a ball
+// that only dies sends at most "+4". Two explosions close together show as two.
 class ExplosionWatch {
  public:
-  void Look(const Player& player) {
-    const bool showing = std::ranges::any_of(kGains, [&](const char* gain) { return player.Sees(gain); });
-    if (showing && !showing_) ++count;
-    showing_ = showing;
+  void Look() {
+    for (const auto& label : FindAll<Text>()) {
+      const Handle<Object> popup = label->Owner().Parent();
+      const bool isGain = std::ranges::find(kGains, label->text) != kGains.end();
+      if (popup && popup->name == "FloatingText" && isGain && seen_.insert(label->Owner().Id()).second) ++count;
+    }
   }
 
   int count = 0;
 
  private:
-  static constexpr std::array kGains{"+5", "+6", "+7", "+8"};
-  bool showing_ = false;
+  static constexpr std::array<std::string_view, 4> kGains{"+5", "+6", "+7", "+8"};
+  std::set<std::uint64_t> seen_;
 };
 
 // Until the game-over screen. Returns whether the run reached the goal.
@@ -105,13 +144,17 @@ bool PlayRun(Player& player) {
       const Ball_OM& loaded = *shooter->CurrentBall();
       const Vec3 target = hasReachedGoal() ? EmptyLane(loaded) : ChooseTarget(loaded);
       Sling(player, Normalized(loaded.Owner().Position() - target) * (hasReachedGoal() ? kGentlePull : kPull));
-      player.Wait(kAimSeconds);
+      player.WaitAtMost(kAimSeconds, [&] {
+        explosions.Look();
+        return false;
+      });
       player.WaitAtMost(kSettleSeconds, [&] {
-        explosions.Look(player);
+        explosions.Look();
         return HasSettled() || (!declined && GameManager_OM::Instance->isGameOver);
       });
     } else {
       player.Step();
+      explosions.Look();
     }
   }
   player.EndAction();
