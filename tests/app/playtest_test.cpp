@@ -130,6 +130,7 @@ TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
       {"OrbMeld", 78},       // grown balls stand in the way of straight shots, and one explosion went uncounted
       {"OrbMeld", 88},       // grown balls stand in the way of straight shots
       {"OrbMeld", 161},      // the same
+      {"XenoVolleyer", 64},  // bosses worn down by turns fly off, while power-ups no longer needed draw the ship away
   };
   for (const auto& [game, seed] : cases) {
     EXPECT_EQ(Playtest(fmt::format("bot {} --seed {}", game, seed)).at(0)["reached"], true) << game << " " << seed;

@@ -20,6 +20,9 @@ constexpr float kGoalSeconds = 100;
 constexpr float kTopSpeed = 9;  // of the ship under the bot's finger
 constexpr Vec2 kRestingFinger{540, 600};
 constexpr int kBossHealth = 200;
+// A power-up outweighs any enemy while the goal still wants power-ups; after that, a boss outweighs it.
+constexpr float kWantedPickupWorth = 5000;
+constexpr float kSparePickupWorth = 300;
 
 // Something in view, with the speed that it was seen to have.
 struct Sighting {
@@ -76,6 +79,15 @@ class Pilot {
     }
   }
 
+  // The share of its health that a boss has left, by its health bar: a boss already worn down is the one to finish
+  // before it flies off. Other enemies show none.
+  static float ShownHealth(const Health& health) {
+    if (health.GetMaxHealth() < kBossHealth) return 1;
+    return std::max(static_cast<float>(health.GetHealth()) / static_cast<float>(health.GetMaxHealth()), 0.05f);
+  }
+
+  float PickupWorth() const { return pickups < 3 || Tier() < 2 ? kWantedPickupWorth : kSparePickupWorth; }
+
   // A power-up within reach, or else the line of fire of the most rewarding enemy.
   Vec2 Goal() const {
     const Vec2 ship = ship_->Position2D();
@@ -84,7 +96,9 @@ class Pilot {
     for (const auto& [id, thing] : sightings_) {
       if (thing.position.y < ship.y - 1) continue;
       const auto health = thing.object->Get<Health>();
-      const float worth = thing.object->Get<Pickup>() ? 5000.f : health ? static_cast<float>(health->points) : 0;
+      const float worth = thing.object->Get<Pickup>() ? PickupWorth()
+                          : health                    ? static_cast<float>(health->points) / ShownHealth(*health)
+                                                      : 0;
       const float lead = thing.velocity.x * (thing.position.y - ship.y) / 14;
       if (const float appeal = worth / (3 + std::abs(thing.position.x - ship.x)); appeal > best) {
         best = appeal;
