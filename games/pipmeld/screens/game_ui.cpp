@@ -1,7 +1,6 @@
 #include "games/pipmeld/screens/game_ui.h"
 
 #include "games/pipmeld/run/score.h"
-#include "hub/core/language/reading_order.h"
 
 namespace PipMeld {
 
@@ -30,6 +29,6 @@ void GameUI::OnScoreChanged(int currentScore) {
   lastScore = currentScore;
 }
 
-void HighscoreText::UpdateText() { textComponent->text = hub::FollowedBy(prefix, Highscore::Value()); }
+void HighscoreText::UpdateText() { textComponent->text = prefix + std::to_string(Highscore::Value()); }
 
 }  // namespace PipMeld

@@ -4,7 +4,6 @@
 #include "games/skidlane/run/varnel_game_manager.h"
 #include "games/skidlane/screens/gui_manager.h"
 #include "games/skidlane/sound/sounds_manager.h"
-#include "hub/core/language/reading_order.h"
 #include "hub/core/panels/challenge_panel.h"
 #include "hub/services/ads/ad_manager.h"
 
@@ -19,8 +18,8 @@ void MainMenuGUI::OnWake() {
 }
 
 void MainMenuGUI::OnFrame() {
-  highscoreText->text = hub::FollowedBy(originalHighScoreText, ScoreHandler::highScore());
-  gamesPlayedText->text = hub::FollowedBy(originalGamesPlayedText, VarnelGameManager::numberOfGames());
+  highscoreText->text = originalHighScoreText + std::to_string(ScoreHandler::highScore());
+  gamesPlayedText->text = originalGamesPlayedText + std::to_string(VarnelGameManager::numberOfGames());
   specialPointText->text = std::to_string(ScoreHandler::specialPoints());
 }
 
