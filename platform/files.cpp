@@ -65,7 +65,7 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
-  const fs::path temporary = path.string() + ".tmp";
+  const fs::path temporary = path.string() += kTemporarySuffix;
   const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
     spdlog::warn("Could not write {}: {}", path.string(), LastFailure());
@@ -91,15 +91,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool SetAside(const fs::path& path) {
   if (!Exists(path)) return true;
 
-  fs::path spare = path.string() + ".bad";
-  for (int copy = 2; Exists(spare); ++copy) spare = fmt::format("{}.bad{}", path.string(), copy);
-
-  if (::rename(path.c_str(), spare.c_str()) != 0) {
+  const std::optional<fs::path> spare = MoveToSpareName(path);
+  if (!spare) {
     spdlog::warn("Could not set {} aside: {}", path.string(), LastFailure());
     return false;
   }
-  spdlog::warn("{} cannot be used and was set aside as {}", path.string(), spare.filename().string());
+  spdlog::warn("{} cannot be used and was set aside as {}", path.string(), spare->filename().string());
   return true;
+}
+
+std::optional<fs::path> MoveToSpareName(const fs::path& path) {
+  fs::path spare = path.string() + ".bad";
+  for (int copy = 2; Exists(spare); ++copy) spare = fmt::format("{}.bad{}", path.string(), copy);
+  if (::rename(path.c_str(), spare.c_str()) != 0) return std::nullopt;
+  return spare;
 }
 
 }  // namespace platform

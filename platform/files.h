@@ -8,6 +8,9 @@
 // Whole files, read and written so that no crash or full disk leaves half of one. Failures are logged as warnings.
 namespace platform {
 
+// What WriteFile adds to a file's name for the copy that it writes first.
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
+
 // Writes under a temporary name, syncs and renames, making the folder if need be. On failure the old file stays.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
@@ -17,5 +20,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Renames a file that cannot be used to "NAME.bad" (or "NAME.bad2", ...), so that it is never overwritten.
 // True if the name is free afterwards, as it also is when there was no such file.
 bool SetAside(const std::filesystem::path& path);
+// The same rename, unlogged: the new name, or nothing if it failed.
+std::optional<std::filesystem::path> MoveToSpareName(const std::filesystem::path& path);
 
 }  // namespace platform
