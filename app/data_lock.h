@@ -15,7 +15,7 @@ class DataLock {
  public:
   // Makes the folder if need be, and writes and removes a file in it to be sure that saves can be kept there. Throws
   // UnusableDataFolder if they cannot, and std::runtime_error if another copy has the folder. A folder that cannot be
-  // locked for any other reason is only logged.
+  // locked for any other reason is only logged. Once locked, the folder is cleared of what killed writes left in it.
   explicit DataLock(const std::filesystem::path& folder);
   ~DataLock();
   DataLock(const DataLock&) = delete;
