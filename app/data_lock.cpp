@@ -105,6 +105,17 @@ Leftover Judge(const fs::directory_entry& entry, bool inTopFolder) {
   return entry.file_size(failure) == 0 && !failure ? Leftover::Remove : Leftover::Keep;
 }
 
+// A folder within that another copy has locked is its data folder, where its writes may be under way.
+bool IsLockedByAnotherCopy(const fs::directory_entry& entry) {
+  std::error_code ignored;
+  if (!fs::is_directory(entry.symlink_status(ignored))) return false;
+  const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(descriptor);
+  return locked;
+}
+
 // Runs while the folder is locked and before anything is written, so that no write of ours is under way.
 void ClearUnfinishedWrites(const fs::path& folder) {
   std::vector<std::pair<fs::path, Leftover>> found;
@@ -112,6 +123,12 @@ void ClearUnfinishedWrites(const fs::path& folder) {
   // Links to folders are not followed, so nothing outside the folder is looked through.
   fs::recursive_directory_iterator entries(folder, fs::directory_options::skip_permission_denied, failure);
   for (; !failure && entries != fs::recursive_directory_iterator(); entries.increment(failure)) {
+    if (IsLockedByAnotherCopy(*entries)) {
+      entries.disable_recursion_pending();
+      engine::log::Info("Left {} alone, since another copy keeps its data there",
+                        Shown(entries->path().lexically_relative(folder)));
+      continue;
+    }
     if (const Leftover leftover = Judge(*entries, entries.depth() == 0); leftover != Leftover::None)
       found.emplace_back(entries->path(), leftover);
   }

@@ -124,14 +124,23 @@ TEST(DataLock, RemovesWhatUnfinishedWritesLeftAndNothingThatCouldBeTheOnlyCopy) 
   EXPECT_THAT(lines.Info(), HasSubstr("Kept slots/first/save.tmp as save.tmp.bad2,"));
 }
 
+// The second copy is started on the first one's folder, or on a folder that holds it, as /tmp holds playtest's own.
 TEST(DataLock, ASecondCopyLeavesTheFirstOnesWritesAlone) {
-  const ScratchFolder data;
-  const app::DataLock first(data.Path());
-  platform::WriteFile(data / "save", "old");
-  platform::WriteFile(data / "save.tmp", "being written");
+  for (const bool onTheFolderAbove : {false, true}) {
+    const ScratchFolder data;
+    const fs::path folder = onTheFolderAbove ? data / "ludomax-playtest-a1B2c3" : data.Path();
+    const app::DataLock first(folder);
+    const std::map<std::string, std::string> writing{
+        {"save", "old"}, {"save.tmp", "being written"}, {"first.tmp", "being written"}};
+    for (const auto& [name, bytes] : writing) platform::WriteFile(folder / name, bytes);
 
-  EXPECT_THROW(app::DataLock second(data.Path()), std::runtime_error);
-  EXPECT_EQ(ContentsOf(data / "save.tmp"), "being written");
+    if (onTheFolderAbove) {
+      EXPECT_NO_THROW(app::DataLock second(data.Path()));
+    } else {
+      EXPECT_THROW(app::DataLock second(data.Path()), std::runtime_error);
+    }
+    EXPECT_EQ(Listing(folder), writing) << (onTheFolderAbove ? "on the folder above" : "on the same folder");
+  }
 }
 
 // What a kill leaves of unfinished writes: each name with its size.
