@@ -89,8 +89,9 @@ bool IsProbe(std::string_view name) {
 enum class Leftover { None, Remove, Keep };
 
 Leftover Judge(const fs::directory_entry& entry, bool inTopFolder) {
-  const fs::file_status status = entry.symlink_status();
-  if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return Leftover::None;
+  std::error_code failure;
+  const fs::file_status status = entry.symlink_status(failure);
+  if (failure || (!fs::is_regular_file(status) && !fs::is_symlink(status))) return Leftover::None;
 
   const std::string name = entry.path().filename().string();
   if (inTopFolder && IsProbe(name)) return Leftover::Remove;
@@ -98,7 +99,6 @@ Leftover Judge(const fs::directory_entry& entry, bool inTopFolder) {
     return Leftover::None;
   if (fs::is_symlink(status)) return Leftover::Remove;
 
-  std::error_code failure;
   const std::string file = entry.path().string();
   const std::string written = file.substr(0, file.size() - platform::kTemporarySuffix.size());
   if (fs::is_regular_file(fs::symlink_status(written, failure))) return Leftover::Remove;

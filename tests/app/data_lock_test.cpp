@@ -1,8 +1,11 @@
 #include "app/data_lock.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <map>
 #include <mutex>
@@ -141,6 +144,27 @@ TEST(DataLock, ASecondCopyLeavesTheFirstOnesWritesAlone) {
     }
     EXPECT_EQ(Listing(folder), writing) << (onTheFolderAbove ? "on the folder above" : "on the same folder");
   }
+}
+
+// What the walk cannot look at is passed over, and never stops the start: here, folders deeper than a path can name.
+TEST(DataLock, StartsOnAFolderWithATreeTooDeepToName) {
+  const ScratchFolder data;
+  const std::string name(120, 'd');
+  std::vector<int> levels{::open(data.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  for (std::size_t length = 0; length <= PATH_MAX; length += name.size() + 1) {
+    ASSERT_EQ(::mkdirat(levels.back(), name.c_str(), 0700), 0);
+    levels.push_back(::openat(levels.back(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  }
+  ::close(::openat(levels.back(), "save.tmp", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+
+  EXPECT_NO_THROW(app::DataLock lock(data.Path()));
+
+  for (const char* left : {"save.tmp", "save.tmp.bad"}) ::unlinkat(levels.back(), left, 0);
+  for (; levels.size() > 1; levels.pop_back()) {
+    ::close(levels.back());
+    ::unlinkat(levels[levels.size() - 2], name.c_str(), AT_REMOVEDIR);
+  }
+  ::close(levels.back());
 }
 
 // What a kill leaves of unfinished writes: each name with its size.
