@@ -47,7 +47,9 @@ Options ReadOptions(int count, char** arguments) {
   std::string size;
 
   CLI::App line("Ludomax: nineteen small games in one box. The mouse is a finger, and Escape is the back key.");
-  line.add_option("--data-dir", dataFolder, "Where scores and saves are kept")->type_name("DIR")->capture_default_str();
+  line.add_option("--data-dir", dataFolder, "A folder of its own, where scores and saves are kept")
+      ->type_name("DIR")
+      ->capture_default_str();
   line.add_option("--settings", settingsFile, "Settings of the build, as in settings.example.json")->type_name("FILE");
   line.add_option("--size", size, "The window's size [540x960, or less to fit the desktop]")
       ->type_name("WxH")
