@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct Wheel {
   Vec2 position{0};
   float notches = 0;  // positive away from the user
 };
+
+// Asked of each touch in its first frame, before anything else runs: whether it came down on something that covers the
+// games, which then never see it. The controls set it.
+void SetCoverTest(std::function<bool(Vec2 position)> covers);
 
 // Whether the games and colliders are cut off, by SetBlocked or a suspension.
 bool IsBlocked();

@@ -1,7 +1,9 @@
 #include "engine/input/input.h"
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/frame/lifecycle.h"
 #include "engine/frame/system.h"
@@ -26,8 +28,17 @@ struct InputSystem : System {
     } else if (blocked) {
       games.Block();
     } else {
-      games.Follow(touches.Touches(), keys.States());
+      games.Follow(Uncovered(touches.Touches()), keys.States());
     }
+  }
+
+  // Leaves out the touches that come down on what covers the games.
+  std::vector<Touch> Uncovered(std::span<const Touch> all) const {
+    std::vector<Touch> open;
+    for (const Touch& touch : all) {
+      if (touch.phase != TouchPhase::Began || !covers || !covers(touch.position)) open.push_back(touch);
+    }
+    return open;
   }
 
   void OnFocus(bool focused) override {
@@ -40,6 +51,7 @@ struct InputSystem : System {
   KeyTracker keys;
   GameView games;
   bool blocked = false;
+  std::function<bool(Vec2)> covers;
 
   std::string fedText;
   std::string text;
@@ -65,6 +77,7 @@ bool KeyReleased(Key key) { return Contains(State().games.keys.released, key); }
 
 void SetMultiTouch(bool on) { State().touches.multiTouch = on; }
 void SetBlocked(bool blocked) { State().blocked = blocked; }
+void SetCoverTest(std::function<bool(Vec2 position)> covers) { State().covers = std::move(covers); }
 bool IsBlocked() { return State().blocked || lifecycle::IsSuspended(); }
 
 void FeedDown(int finger, Vec2 position) { State().touches.Feed({finger, TouchPhase::Began, position}); }

@@ -5,7 +5,9 @@
 
 #include "engine/core/math.h"
 
-// This frame's touches and keys as the games see them: in screen pixels, with the mouse as a finger.
+// This frame's touches and keys as the games see them: in screen pixels, with the mouse as a finger. A touch that comes
+// down on a control of a canvas that covers the games (Canvas::coversGames) is not among them from first to last; one
+// that comes down on any other control is, so a game that has controls of its own asks IsOverControl.
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Still, Ended, Cancelled };

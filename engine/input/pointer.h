@@ -13,9 +13,10 @@ struct Pointer {
   bool cancelled = false;  // on release: the touch was cancelled, or a drag took it over
 };
 
-// For a component that takes presses. A press goes to the topmost control under the finger or, if there is none, to the
-// nearest collider that the main camera sees there; from there up to the first object with a live listener, which keeps
-// the finger until it lifts. A listener on a box takes the touches in that box. Every press is followed by a release.
+// For a component that takes presses. A press goes to the topmost control under the finger or, if there is none and the
+// games see the touch, to the nearest collider that the main camera sees there; from there up to the first object with
+// a live listener, which keeps the finger until it lifts. A listener on a box takes the touches in that box. Every
+// press is followed by a release.
 class PressListener {
  public:
   virtual void OnPress(const Pointer&) {}

@@ -14,6 +14,9 @@ class Canvas : public Component {
   explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 
   int order;  // higher ones are drawn later and touched first
+  // For what lies over the games, such as an app's own panels: a touch that comes down on a control of this canvas, or
+  // of one inside it, is kept from the games and colliders for as long as it lasts, while the controls get it as ever.
+  bool coversGames = false;
 
  private:
   void OnWake() override;

@@ -145,6 +145,13 @@ bool IsShown(const Object& object) {
   return object.IsActive();
 }
 
+bool CoversGames(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent().Get()) {
+    if (const Canvas* canvas = PartOf<Canvas>(*at); canvas && canvas->coversGames) return true;
+  }
+  return false;
+}
+
 bool IsLocked(const Object& object) {
   for (const Object* at = &object; at; at = at->Parent().Get()) {
     if (const Group* group = PartOf<Group>(*at); group && group->IsEnabled() && !group->interactable) return true;

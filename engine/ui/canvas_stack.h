@@ -47,6 +47,8 @@ Object* TouchedAt(Vec2 point, const Object* favoured = nullptr);
 
 // Active, and under no disabled canvas.
 bool IsShown(const Object& object);
+// A canvas at or above the object covers the games.
+bool CoversGames(const Object& object);
 // A group at or above the object is not interactable, or a guard there is closed.
 bool IsLocked(const Object& object);
 // The overlap of two rectangles, which may be inside out if there is none.

@@ -34,6 +34,13 @@ bool IsOpenToGames(const Touch& touch) {
 
 PressListener::PressListener() { SystemOf<PointerDispatch>(); }
 
+PointerDispatch::PointerDispatch() {
+  input::SetCoverTest([](Vec2 position) {
+    const Object* touched = TouchedAt(position);
+    return touched && CoversGames(*touched);
+  });
+}
+
 DragListener::DragListener() { SystemOf<PointerDispatch>(); }
 
 bool IsOverControl(Vec2 position) {

@@ -16,6 +16,8 @@ Object* PressTakerFrom(Object* touched);
 // Turns each frame's touches into presses, clicks and drags. For the controls' own use.
 class PointerDispatch : public System {
  public:
+  PointerDispatch();
+
   // What lay under a touch that began or ended there in this frame, before any handler ran.
   std::optional<bool> WasOverControl(Vec2 position) const;
 
