@@ -9,11 +9,11 @@
 namespace platform {
 namespace {
 
-// Ads lie over the app rather than in a scene.
+// Ads lie over the app rather than in a scene, and over the games: a touch on an ad is the ad's alone.
 void MakeOverlay(engine::Object& root, std::string name, int order) {
   root.name = std::move(name);
   root.Add<engine::Box>(engine::Place::Fill());
-  root.Add<engine::Canvas>(order);
+  root.Add<engine::Canvas>(order).coversGames = true;
   root.Persist();
 }
 

@@ -21,7 +21,7 @@ constexpr float kMedalSize = 168;
 look::Tone GameTone() { return {Registry().GetActiveBaseGameColor(), Registry().GetActiveTextGameColor()}; }
 
 Object& HiddenScreen(std::string name) {
-  Canvas& canvas = NewCanvas(std::move(name), CanvasOrder::kGamePanels);
+  Canvas& canvas = NewOverlay(std::move(name), CanvasOrder::kGamePanels);
   canvas.SetEnabled(false);
   return canvas.Owner();
 }

@@ -62,7 +62,7 @@ void HeaderShadow(Object& bar) {
 }
 
 void Header(SceneLoader& loader) {
-  Canvas& canvas = NewCanvas(loader.Owner(), "Header", CanvasOrder::kHeader);
+  Canvas& canvas = NewOverlay(loader.Owner(), "Header", CanvasOrder::kHeader);
   canvas.SetEnabled(false);
   loader.headerCanvas = canvas;
   Object& safe = NewBox(canvas.Owner(), "SafeArea", Place::Fill());
@@ -101,7 +101,7 @@ void LoadingBar(Object& screen, SceneLoader& loader, LoadingDress& dress) {
 }
 
 void LoadingScreen(SceneLoader& loader) {
-  Object& screen = NewCanvas(loader.Owner(), "LoadingScreen", CanvasOrder::kLoadingScreen).Owner();
+  Object& screen = NewOverlay(loader.Owner(), "LoadingScreen", CanvasOrder::kLoadingScreen).Owner();
   loader.loadingCanvas = screen;
   LoadingDress& dress = screen.Add<LoadingDress>();
 

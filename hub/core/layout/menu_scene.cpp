@@ -66,7 +66,7 @@ void LanguageChooser(Object& bar) {
 // What the menu puts on the header, which is blank here.
 void TitleBar() {
   Object& bar =
-      NewBox(SafeScreen(NewCanvas("MenuBar", CanvasOrder::kMenuBar)), "Bar", Place::TopBar(look::kHeaderHeight));
+      NewBox(SafeScreen(NewOverlay("MenuBar", CanvasOrder::kMenuBar)), "Bar", Place::TopBar(look::kHeaderHeight));
   look::Picture(bar, "Logo", Place::Against(anchor::kLeft, {look::kMargin - 12, 0}, {108, 108}), "Icons/LUDOMAX");
   const Place name = Place::Against(anchor::kLeft, {156, 0}, {480, 130});
   look::Title(bar, "Name", name, Tr("LUDOMAX"), look::kInk, 72).align = Align::Left;

@@ -46,7 +46,7 @@ void DropShadow(Object& body, float radius) {
 }  // namespace
 
 void BuildToast() {
-  Object& screen = NewCanvas("ToastCanvas", CanvasOrder::kMessages).Owner();
+  Object& screen = NewOverlay("ToastCanvas", CanvasOrder::kMessages).Owner();
   ToastCanvas& toast = screen.Add<ToastCanvas>();
 
   Object& body = NewBox(screen, "Toast", Place::At(anchor::kBottom, kToastOffset, kToastSize));
@@ -59,7 +59,7 @@ void BuildToast() {
 
 void BuildMessage(Object& message, std::string text, SSTools::Position position) {
   message.name = "Message";
-  Object& screen = NewCanvas(message, "Canvas", CanvasOrder::kMessages).Owner();
+  Object& screen = NewOverlay(message, "Canvas", CanvasOrder::kMessages).Owner();
   const Place place = position == SSTools::Position::top
                           ? Place::At(anchor::kTop, {0, -kMessageEdgeGap}, kMessageSize)
                           : Place::At(anchor::kBottom, {0, kMessageEdgeGap}, kMessageSize);

@@ -193,7 +193,7 @@ void CloseButton(Object& area, LeaderboardCanvas& board) {
 }  // namespace
 
 void AddLeaderboardPanel() {
-  Canvas& canvas = NewCanvas("Leaderboard", CanvasOrder::kLeaderboard);
+  Canvas& canvas = NewOverlay("Leaderboard", CanvasOrder::kLeaderboard);
   canvas.SetEnabled(false);
   auto& board = canvas.Owner().Add<LeaderboardCanvas>();
 

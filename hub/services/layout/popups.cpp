@@ -101,7 +101,7 @@ std::vector<MoreGameData> EntriesOf(const platform::StoreSettings& store) {
 }  // namespace
 
 void AddUpdatePopup() {
-  Object& root = NewCanvas("CheckUpdate", CanvasOrder::kMenuPopups + 1).Owner();
+  Object& root = NewOverlay("CheckUpdate", CanvasOrder::kMenuPopups + 1).Owner();
   auto& check = root.Add<CheckUpdate>();
   check.playStoreUrl = BuildSettings().playstore.pageUrl;
   check.myketUrl = BuildSettings().myket.pageUrl;
@@ -113,7 +113,7 @@ void AddUpdatePopup() {
 }
 
 MoreGamePupUp& AddMoreGamesPopup() {
-  Object& root = NewCanvas("MoreGamesPopup", CanvasOrder::kMenuPopups).Owner();
+  Object& root = NewOverlay("MoreGamesPopup", CanvasOrder::kMenuPopups).Owner();
   auto& popup = root.Add<MoreGamePupUp>();
   popup.googlePlayGameData = EntriesOf(BuildSettings().playstore);
   popup.myketGameData = EntriesOf(BuildSettings().myket);
