@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/frame/time.h"
-#include "engine/input/input.h"
+#include "engine/input/feed.h"
 #include "hub/services/outside.h"
 
 namespace hub {
@@ -30,7 +30,8 @@ void MoreGamePupUp::OnFrame() {
     autoScroll += engine::time::Delta() / kAutoScrollSeconds;
     moreGameScrollView->SetNormalizedPosition(engine::Clamp01(autoScroll));
   }
-  if (engine::input::Held()) isAutoScroll = false;
+  // The popup covers the games, whose view of the touches leaves out those on it.
+  if (!engine::input::RawTouches().empty()) isAutoScroll = false;
 }
 
 void MoreGamePupUp::ShowMoreGamePupUp() {
