@@ -190,6 +190,71 @@ TEST_F(Controls, AButtonTakesOnlyATouchThatBeganOnItWhileItWasThere) {
   EXPECT_EQ(Heard(), "prcprc");
 }
 
+// What the games see of each of the next frames: "P" pressed, "H" held, "R" released, "-" nothing.
+std::string GamesSee(const std::function<void()>& run, int frames) {
+  std::string seen;
+  for (int frame = 0; frame < frames; ++frame) {
+    run();
+    if (frame > 0) seen += ' ';
+    if (input::Pressed()) seen += 'P';
+    if (input::Held()) seen += 'H';
+    if (input::Released()) seen += 'R';
+    if (input::Touches().empty()) seen += '-';
+  }
+  return seen;
+}
+
+TEST_F(Controls, ATouchThatComesDownOnACoverOfTheGamesIsTheControlsAlone) {
+  NewButton(sheet, Place::Centered({200, 200}, {0, -400}));
+  Canvas& cover = NewCanvas("Cover", 1);
+  cover.coversGames = true;
+  Object& panel = NewBox(cover.Owner(), "Panel", Place::Centered({200, 200}));
+  NewButton(NewCanvas(panel, "Inner").Owner(), Place::Fill());
+  Button& corner = NewButton(cover.Owner(), Place::Centered({200, 200}, {0, 400}));
+  const Vec2 onTheGamesOwn = kMiddle - Vec2(0, 400);
+  const Vec2 onTheCorner = kMiddle + Vec2(0, 400);
+  const auto run = [this] { Run(); };
+
+  // A game's own controls share their touches with it, and so does what the cover leaves bare.
+  input::FeedDown(0, onTheGamesOwn);
+  input::FeedUp(0);
+  EXPECT_EQ(GamesSee(run, 3), "PH R -");
+  EXPECT_EQ(Heard(), "prc");
+  input::FeedDown(0, kNowhere);
+  input::FeedUp(0);
+  EXPECT_EQ(GamesSee(run, 2), "PH R");
+
+  // On the cover, or on a canvas inside it, the controls hear the touch and the games nothing of it to its end, even
+  // once the cover has gone from under it.
+  for (const Vec2 point : {kMiddle, onTheCorner}) {
+    input::FeedDown(0, point);
+    EXPECT_EQ(GamesSee(run, 2), "- -");
+    cover.SetEnabled(false);
+    input::FeedMove(0, kNowhere);
+    input::FeedUp(0);
+    EXPECT_EQ(GamesSee(run, 3), "- - -");
+    cover.SetEnabled(true);
+    EXPECT_EQ(Heard(), "pr");
+  }
+
+  // A second finger on the play is the games' first.
+  input::FeedDown(0, onTheCorner);
+  input::FeedDown(1, kNowhere);
+  EXPECT_EQ(GamesSee(run, 1), "PH");
+  EXPECT_EQ(input::Touches().size(), 1u);
+  EXPECT_EQ(input::Position(), kNowhere);
+  input::FeedUp(1);
+  input::FeedUp(0);
+  EXPECT_EQ(GamesSee(run, 2), "R -");
+  EXPECT_EQ(Heard(), "prc");
+
+  // What the cover does not take is the games' too.
+  corner.Owner().SetActive(false);
+  input::FeedDown(0, onTheCorner);
+  input::FeedUp(0);
+  EXPECT_EQ(GamesSee(run, 2), "PH R");
+}
+
 TEST_F(Controls, AGuardedPanelInViewFromTheStartTakesATapAtOnce) {
   Object& panel = NewBox(sheet, "Panel", Place::Fill());
   panel.Add<PressGuard>();

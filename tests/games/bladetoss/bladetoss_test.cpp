@@ -9,6 +9,7 @@
 #include "games/bladetoss/store/character_handler.h"
 #include "games/bladetoss/store/character_manager.h"
 #include "games/bladetoss/store/coin_manager.h"
+#include "hub/core/loader/scene_loader.h"
 #include "hub/core/registry/save_load_system.h"
 #include "tests/bots/bladetoss_bot.h"
 #include "tests/support/test_player.h"
@@ -161,6 +162,22 @@ TEST(BladeToss, AFallingBladeCannotBeThrownAgain) {
   for (int i = 0; i < 60 && IsIn(GameState::Playing); ++i) player.Tap(kOpenGround);
   EXPECT_TRUE(IsIn(GameState::GameOver));
   EXPECT_EQ(Game().KnifeCount(), blades - 1);
+}
+
+TEST(BladeToss, TheLeaderboardOpensAndClosesOverARunWithoutAThrow) {
+  TestPlayer player(kGame);
+  Play(player);
+  const int blades = Game().KnifeCount();
+  for (const std::string_view close : {"BoardClose", "HeaderBack"}) {
+    SCOPED_TRACE(close);
+    player.TapControl("HeaderLeaderboard");
+    player.WaitUntil("the leaderboard", [] { return hub::SceneLoader::Instance->isLeaderboardActive; });
+    player.TapControl(close);
+    EXPECT_FALSE(hub::SceneLoader::Instance->isLeaderboardActive);
+    player.Wait(1);
+    EXPECT_EQ(Game().KnifeCount(), blades);
+    EXPECT_TRUE(Game().CanThrow());
+  }
 }
 
 TEST(BladeToss, PlayDuringPlacingLeavesTheTargetInSight) {
