@@ -5,11 +5,18 @@
 
 #include "engine/frame/time.h"
 #include "engine/input/feed.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/control.h"
+#include "hub/core/layout/cards.h"
+#include "hub/core/loader/scene_loader.h"
 #include "hub/core/registry/data_keeper.h"
+#include "platform/ads.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "tests/app/process.h"
 #include "tests/support/test_player.h"
 #include "tools/playtest/bots.h"
+#include "tools/playtest/commands/monkey.h"
 
 namespace testing_support {
 namespace {
@@ -178,6 +185,69 @@ TEST(Player, AFailedWaitSaysWhatWasOnTheScreen) {
   playtest::TestPlayer player;
   EXPECT_THAT([&] { player.TapControl("Nothing", 1); },
               testing::ThrowsMessage<playtest::Failure>(AllOf(HasSubstr("Nothing"), HasSubstr("Language"))));
+}
+
+// An interstitial that the ad network holds ready, for a test to show when it chooses.
+std::unique_ptr<platform::FullScreenAd> LoadInterstitial(playtest::Player& player) {
+  std::unique_ptr<platform::FullScreenAd> ad;
+  player.App().Outside().adMob->LoadInterstitial(
+      "house-interstitial",
+      [&](std::unique_ptr<platform::FullScreenAd> loaded, const std::string&) { ad = std::move(loaded); });
+  player.Step();
+  return ad;
+}
+
+// The first card is in view from the start, so the only press on it is the one that opens its game.
+const std::string kFirstGame(hub::kCards[0].gameName);
+
+TEST(Player, PressesACardAgainWhenAnInterstitialTookTheRelease) {
+  // An ad network answers at the start of a frame, before the frame's touches, so an interstitial shown from there
+  // takes the release. One shown at the end of the frame comes after the release has opened the game.
+  const std::pair<std::string_view, bool> cases[] = {{"at the start of the frame", true}, {"at its end", false}};
+  for (const auto& [when, beforeTheTouches] : cases) {
+    playtest::TestPlayer player;
+    const auto ad = LoadInterstitial(player);
+    ASSERT_TRUE(ad);
+    const auto card = engine::FindNamed(kFirstGame)->Get<engine::Button>();
+
+    bool pressed = false, shown = false;
+    player.afterFrame = [&] {
+      if (shown) return;
+      if (pressed) {
+        // The frame of the release has run.
+        shown = true;
+        if (!beforeTheTouches) ad->Show({}, {});
+      } else if (card && card->IsPressed()) {
+        pressed = true;
+        if (beforeTheTouches) player.App().Outside().answers.Post([&] { ad->Show({}, {}); });
+      }
+    };
+    EXPECT_NO_THROW(player.Open(kFirstGame)) << when;
+    EXPECT_TRUE(shown) << when;
+    EXPECT_EQ(player.App().CountCalls("admob show interstitial"), 1) << when;
+    EXPECT_FALSE(player.App().AdShowing()) << when;
+  }
+}
+
+TEST(Monkey, ClosesAnInterstitialThatCoversTheLoadingScreen) {
+  playtest::TestPlayer player;
+  const auto ad = LoadInterstitial(player);
+  ASSERT_TRUE(ad);
+  // On this seed the monkey's first tap, on the loading screen, misses the ad's close button.
+  playtest::Monkey monkey(player, kFirstGame, 2);
+  player.TapControl(kFirstGame);
+  player.WaitUntil("the loading screen", [] { return hub::SceneLoader::Instance->IsLoading(); });
+  ad->Show({}, {});
+  player.Step();
+  ASSERT_EQ(player.App().AdShowing(), platform::AdScreen::Format::Interstitial);
+
+  bool reachedTheGame = false;
+  player.afterFrame = [&] {
+    reachedTheGame |= engine::scenes::ActiveIndex() != 0 && !hub::SceneLoader::Instance->IsLoading();
+  };
+  EXPECT_NO_THROW(monkey.Play(1));
+  EXPECT_TRUE(reachedTheGame);
+  EXPECT_TRUE(player.IsAtMenu());
 }
 
 TEST(Player, CanScrollToEveryCardAlsoAfterARestartOnGarbage) {

@@ -43,7 +43,7 @@ void Monkey::Play(float seconds) {
 void Monkey::ReturnToGame() {
   if (hub::SceneLoader::Instance->IsLoading()) {
     player_.Tap(AnyPoint());
-    player_.WaitUntil("the loading screen to go", [] { return !hub::SceneLoader::Instance->IsLoading(); });
+    WaitForLoadingToGo();
   }
   if (!player_.IsAtMenu()) return;
   // An ad that the game asked for may yet come up over the menu.
@@ -51,6 +51,15 @@ void Monkey::ReturnToGame() {
   player_.Leave();
   player_.Open(game_);
   player_.closesInterstitials = false;
+}
+
+// The loading screen waits beneath an ad, so one that comes up over it is seen through first.
+void Monkey::WaitForLoadingToGo() {
+  const auto isGoneOrCovered = [this] { return !hub::SceneLoader::Instance->IsLoading() || player_.App().AdShowing(); };
+  while (hub::SceneLoader::Instance->IsLoading()) {
+    player_.WaitUntil("the loading screen to go", isGoneOrCovered);
+    if (player_.App().AdShowing()) SitThroughAd();
+  }
 }
 
 void Monkey::ReturnToMenu() {

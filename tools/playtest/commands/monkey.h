@@ -28,6 +28,7 @@ class Monkey {
 
   void PlayOnePrank();
   void ReturnToGame();
+  void WaitForLoadingToGo();
   void ReturnToMenu();
 
   void TapControl();

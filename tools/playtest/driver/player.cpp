@@ -34,6 +34,7 @@ void Player::RunFrame() {
 
   // An ad takes the focus, which cancels every touch.
   if (driver_.AdShowing() && !adWasShowing) fingers_.clear();
+  if (driver_.AdShowing() == platform::AdScreen::Format::Interstitial && !adWasShowing) ++interstitialsSeen_;
   if (closesInterstitials && !closingAd_ && driver_.AdShowing() == platform::AdScreen::Format::Interstitial) {
     CloseInterstitial();
   }

@@ -139,7 +139,7 @@ class Player {
   std::deque<double> presses_;  // the times of the latest
   bool inAction_ = false;
   bool closingAd_ = false;
-  int adsClosed_ = 0;
+  int interstitialsSeen_ = 0;  // that have come up
 };
 
 }  // namespace playtest

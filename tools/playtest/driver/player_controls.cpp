@@ -62,10 +62,13 @@ void Player::TapFound(std::string_view name, const Finder& find, float timeout) 
   };
   WaitUntil(fmt::format("the control {}", name), isReady, timeout);
 
-  const int adsBefore = adsClosed_;
+  // An interstitial that comes up as the finger goes down or lifts may take the press, as it would a player's. Once it
+  // has gone, a control that can still be reached is pressed again; a card that the press did reach lies under the
+  // loading screen by then.
+  const int interstitialsBefore = interstitialsSeen_;
   Down(seen->touchPoint);
-  if (adsClosed_ != adsBefore) return TapFound(name, find, timeout);
   Up();
+  if (interstitialsSeen_ != interstitialsBefore && !driver_.AdShowing() && find()) TapFound(name, find, timeout);
 }
 
 void Player::ScrollTo(engine::Handle<engine::Object> item) {

@@ -93,7 +93,6 @@ void Player::CloseAd() {
   if (driver_.AdShowing()) Tap(FindControl(kAdCloseButton)->touchPoint);
   WaitUntil("the ad to close", [this] { return !driver_.AdShowing(); });
   closingAd_ = false;
-  ++adsClosed_;
   Step(kFramesForAnswers);
 }
 
