@@ -84,7 +84,8 @@ class Player {
   bool CanTap(const engine::Object& control) const;
   void WaitForText(std::string_view text, float timeout = kPatience);
   void WaitForControl(std::string_view control, float timeout = kPatience);
-  // These wait until the control can be reached and has come to rest.
+  // These wait until the control can be reached and has come to rest. If an interstitial that the player closes took
+  // the press, the control is pressed again.
   void TapControl(std::string_view control, float timeout = kPatience);
   void TapControl(engine::Handle<engine::Object> control, float timeout = kPatience);
   // Drags the list that holds the object until the object is in view.
