@@ -6,7 +6,9 @@
 #include "engine/frame/time.h"
 #include "engine/input/feed.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/box.h"
 #include "engine/ui/control.h"
+#include "hub/core/canvas_order.h"
 #include "hub/core/layout/cards.h"
 #include "hub/core/loader/scene_loader.h"
 #include "hub/core/registry/data_keeper.h"
@@ -227,6 +229,26 @@ TEST(Player, PressesACardAgainWhenAnInterstitialTookTheRelease) {
     EXPECT_EQ(player.App().CountCalls("admob show interstitial"), 1) << when;
     EXPECT_FALSE(player.App().AdShowing()) << when;
   }
+}
+
+TEST(Player, PressesAControlThatStaysInReachOnceWhenAnInterstitialCameAfterItsRelease) {
+  // The ads' own timer runs after the frame's touches, as does this interstitial, which comes up as the switch turns
+  // on.
+  playtest::TestPlayer player;
+  const auto ad = LoadInterstitial(player);
+  ASSERT_TRUE(ad);
+  engine::Toggle& toggle = engine::NewBox(hub::NewOverlay("Switches", hub::CanvasOrder::kMenuPopups).Owner(), "Switch",
+                                          engine::Place::Centered({300, 300}))
+                               .Add<engine::Toggle>();
+
+  player.afterFrame = [&] {
+    if (toggle.IsOn() && !player.App().CountCalls("admob show interstitial")) ad->Show({}, {});
+  };
+  player.TapControl("Switch");
+  player.Wait(1);
+  EXPECT_EQ(player.App().CountCalls("admob show interstitial"), 1);
+  EXPECT_FALSE(player.App().AdShowing());
+  EXPECT_TRUE(toggle.IsOn());
 }
 
 TEST(Monkey, ClosesAnInterstitialThatCoversTheLoadingScreen) {

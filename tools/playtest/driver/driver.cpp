@@ -187,6 +187,7 @@ int Driver::CountCalls(std::string_view containing) const {
 }
 
 std::optional<platform::AdScreen::Format> Driver::AdShowing() const { return state_->ads->Showing(); }
+bool Driver::AdTookAHeldPress() const { return state_->ads->TookAHeldPress(); }
 
 std::vector<std::string> Driver::TakeErrors() { return state_->errors.Take(); }
 

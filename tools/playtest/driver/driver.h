@@ -70,6 +70,8 @@ class Driver {
   int CountCalls(std::string_view containing) const;
   // The kind of full-screen ad that covers the app, if any.
   std::optional<platform::AdScreen::Format> AdShowing() const;
+  // Whether a control was held down as the latest ad came up.
+  bool AdTookAHeldPress() const;
 
   // The error-level lines of the log since the last call.
   std::vector<std::string> TakeErrors();

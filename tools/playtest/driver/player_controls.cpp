@@ -62,13 +62,15 @@ void Player::TapFound(std::string_view name, const Finder& find, float timeout) 
   };
   WaitUntil(fmt::format("the control {}", name), isReady, timeout);
 
-  // An interstitial that comes up as the finger goes down or lifts may take the press, as it would a player's. Once it
-  // has gone, a control that can still be reached is pressed again; a card that the press did reach lies under the
-  // loading screen by then.
+  // An interstitial that comes up as the finger goes down, or before it has lifted, takes the press as it would a
+  // player's. Once it has gone, a control that can still be reached is pressed again. One that comes up after the
+  // release, in the same frame, has left the press alone.
   const int interstitialsBefore = interstitialsSeen_;
   Down(seen->touchPoint);
+  const bool tookTheDown = interstitialsSeen_ != interstitialsBefore;
   Up();
-  if (interstitialsSeen_ != interstitialsBefore && !driver_.AdShowing() && find()) TapFound(name, find, timeout);
+  const bool tookThePress = tookTheDown || (interstitialsSeen_ != interstitialsBefore && driver_.AdTookAHeldPress());
+  if (tookThePress && !driver_.AdShowing() && find()) TapFound(name, find, timeout);
 }
 
 void Player::ScrollTo(engine::Handle<engine::Object> item) {
