@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
 constexpr std::size_t kReadChunkBytes = 16 * 1024;
+// As many as mkstemp puts in place of its Xs.
+constexpr std::size_t kUniqueLetters = 6;
 
 class Descriptor {
  public:
@@ -59,6 +62,18 @@ bool Exists(const fs::path& path) {
 }
 
 }  // namespace
+
+bool IsTemporaryOf(std::string_view name, std::string_view fileName) {
+  if (fileName.empty() || !name.starts_with(fileName)) return false;
+  name.remove_prefix(fileName.size());
+  if (!name.starts_with(kTemporarySuffix)) return false;
+  name.remove_prefix(kTemporarySuffix.size());
+  const auto isLetter = [](char letter) {
+    return ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z') || ('0' <= letter && letter <= '9');
+  };
+  return name.empty() ||
+         (name.size() == 1 + kUniqueLetters && name[0] == '-' && std::ranges::all_of(name.substr(1), isLetter));
+}
 
 bool WriteFile(const fs::path& path, std::string_view bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
