@@ -12,9 +12,12 @@ using namespace tuning;
 
 namespace {
 
-// The camera's own gradient is the water, so far pads fade into it before they reach the shore.
+// The camera's own gradient is the water, so far pads fade into it before they reach the shore. A new pad is made in
+// full haze, behind the camera's lag, and comes out of it over the next hop.
 constexpr Sky kWater{.top = Color::Hex(0xE4FFF2), .bottom = Color::Hex(0x0B7F8C), .middle = Color::Hex(0x35BDB8)};
-constexpr Fog kHaze{.by = Fog::By::Distance, .clearAt = 38, .fullAt = 60};
+constexpr float kFarthestPad = static_cast<float>(kPadsAhead * kPadSpacing) - kCameraStart.z;
+constexpr float kSurfacing = 0.6f * kPadSpacing;
+constexpr Fog kHaze{.by = Fog::By::Distance, .clearAt = kFarthestPad - kSurfacing, .fullAt = kFarthestPad};
 constexpr Lighting kSunlight{
     .direction = {0.25f, -0.75f, 0.6f}, .skyFill = {0.7f, 0.72f, 0.76f}, .groundFill = {0.5f, 0.56f, 0.58f}};
 

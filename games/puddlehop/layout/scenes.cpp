@@ -70,6 +70,8 @@ void RespawnZone(Object& camera) {
 void Track(GameManager& game) {
   game.groundColors = {kPadColors.begin(), kPadColors.end()};
   game.movingPlatformConfig = Bands();
+  game.groundNumber = kPadsAhead;
+  game.pathSpace = kPadSpacing;
   game.groundMaterial = Share({.color = kPadColors.front()});
   game.groundPrefab = std::bind_front(Platform, game.groundMaterial);
   game.firstGround = game.groundPrefab(NewObject("Platform", {0, kPadHeight, 0}));

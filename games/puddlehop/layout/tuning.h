@@ -38,8 +38,14 @@ inline constexpr std::array kPadColors = {
     engine::Color::Hex(0xF0A8FF), engine::Color::Hex(0xFFCDB8),
 };
 
-// A platform is made ten hops before the ball gets there. A sliding band's amounts are positive, so its still platforms
-// all lie to the right: such bands take turns with ones that use both sides.
+// The track runs this many platforms ahead of the ball, each made when the ball lands and met that many hops later.
+// The starting ones are straight, so a ball that nobody steers lands them all in the middle, 2 + 3 + 4 = 9 points:
+// a longer start would carry it through the bands below before their platforms came.
+inline constexpr int kPadsAhead = 3;
+inline constexpr int kPadSpacing = 5;
+
+// A sliding band's amounts are positive, so its still platforms all lie to the right: such bands take turns with ones
+// that use both sides. The first band's platforms lie off the middle, so that only a steered ball lands them perfectly.
 inline std::vector<MovingPlatformConfig> Bands() {
   using enum kits::LerpType;
   const std::vector gentle{Liner, EaseInOutQuad};
@@ -48,7 +54,7 @@ inline std::vector<MovingPlatformConfig> Bands() {
   // clang-format off
   return {
       // scores       coin   thorns slides  amount       speed
-      {0,   9,        0.6f,  0,     0,      0.3f,  1.5f},
+      {0,   9,        0.6f,  0,     0,      0.6f,  1.5f},
       {9,   14,       0.6f,  0,     0,      2.15f, 2.4f},  // out of reach of a ball that nobody steers
       {14,  30,       0.6f,  0,     0,      -0.8f, 1.8f},
       {30,  100,      0.55f, 0.12f, 0,      -1.9f, 1.9f},

@@ -16,7 +16,8 @@ inline int Coins() { return CoinManager::Instance->Coins(); }
 // Someone at Puddle Hop's title screen.
 class Visitor : public playtest::TestPlayer {
  public:
-  explicit Visitor(engine::prefs::Values stored = {}) : TestPlayer("PuddleHop", {.stored = std::move(stored)}) {}
+  explicit Visitor(engine::prefs::Values stored = {}, std::uint64_t seed = 1)
+      : TestPlayer("PuddleHop", {.seed = seed, .stored = std::move(stored)}) {}
 
   // On a track that only ever has that band: by default, a bare straight line.
   void PlayOn(MovingPlatformConfig band = {}) {

@@ -37,6 +37,11 @@ TEST(PuddleHopGift, IsCountedInAndComesBackAfterSixHours) {
   EXPECT_TRUE(player.CanTap("DailyReward"));
 }
 
+// A run that an exit starts plays on by itself; it falls at once, so that only the gift pays coins.
+void EndAnyRun(Visitor& player) {
+  if (GameManager::Instance && Game().GameState() == GameState::Playing) player.PlaceBall(5);
+}
+
 TEST(PuddleHopGift, IsPaidWholeAndOnceHoweverTheCountIsCutShort) {
   const std::function<void(Visitor&)> exits[] = {
       [](Visitor& player) { player.TapControl("PlayAgain"); },
@@ -53,6 +58,7 @@ TEST(PuddleHopGift, IsPaidWholeAndOnceHoweverTheCountIsCutShort) {
       exit(player);
       player.Wait(1);
       EXPECT_EQ(prefs::GetInt("PEBBLE_COINS"), 65) << "exit " << &exit - exits << " after " << countedSeconds;
+      EndAnyRun(player);
       player.Wait(4);
       player.Restart();
       EXPECT_EQ(prefs::GetInt("PEBBLE_COINS"), 65);

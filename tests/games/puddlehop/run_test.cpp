@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/find.h"
+#include "games/puddlehop/layout/tuning.h"
 #include "games/puddlehop/menus/ui_manager.h"
 #include "games/puddlehop/names.h"
 #include "hub/core/panels/challenge_panel.h"
@@ -13,18 +14,25 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 
-TEST(PuddleHop, UntouchedItWaitsThenLandsTenPerfectsMissesAndEnds) {
+TEST(PuddleHop, UntouchedItWaitsThenLandsTheStraightStartInTheMiddleMissesAndEnds) {
   Visitor player;
   player.Wait(5);
   EXPECT_EQ(Game().GameState(), GameState::Prepare);
-  EXPECT_EQ(Game().ArrangedList().size(), 11u);
+  const auto start = Game().ArrangedList();
+  ASSERT_EQ(start.size(), 4u);
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    EXPECT_EQ(start[i]->Owner().Position().x, 0);
+    EXPECT_EQ(start[i]->Owner().Position().z, 5.f * static_cast<float>(i));
+  }
 
   player.TapControl("Play");
-  for (int i = 0; i < 10; ++i) player.WaitForLanding();
-  EXPECT_EQ(Score(), 65);
-  EXPECT_EQ(hub::Registry().GetActiveGameBestScore(), 65);
+  std::vector<int> paid;
+  for (int i = 0; i < 5; ++i) paid.push_back(player.WaitForLanding());
+  EXPECT_THAT(paid, ElementsAre(2, 3, 4, 1, 1)) << "the first band's platforms lie off the middle";
   player.WaitForState(GameState::Revive);
-  EXPECT_LE(Ball().Position().z, 65.1f);
+  EXPECT_EQ(Score(), 11);
+  EXPECT_EQ(hub::Registry().GetActiveGameBestScore(), 11);
+  EXPECT_LE(Ball().Position().z, 30.1f);
 
   player.App().TakeCalls();
   const double offeredAt = player.Seconds();
@@ -37,6 +45,27 @@ TEST(PuddleHop, UntouchedItWaitsThenLandsTenPerfectsMissesAndEnds) {
   player.WaitForState(GameState::Playing);
   EXPECT_EQ(Score(), 0);
   EXPECT_FALSE(player.CanTap("Play"));
+}
+
+// The track's own bands, started by a tap and then left alone: the first band whose platforms all lie out of the
+// ball's reach must be where every such run ends.
+TEST(PuddleHop, AnUntouchedBallFallsBeforeItsScoreLeavesTheBandThatItCannotReach) {
+  // A still platform wholly to one side, beyond the pad's reach from the middle.
+  const auto outOfReach = [](const MovingPlatformConfig& band) {
+    const float nearest = std::min(std::abs(band.MinMovingAmount), std::abs(band.MaxMovingAmount));
+    return band.MovingFrequency == 0 && band.MinMovingAmount * band.MaxMovingAmount > 0 && nearest > tuning::kPadReach;
+  };
+  const auto bands = tuning::Bands();
+  const auto unreachable = std::ranges::find_if(bands, outOfReach);
+  ASSERT_NE(unreachable, bands.end());
+
+  for (const std::uint64_t seed :
+       {1ull, 2ull, 3ull, 4ull, 5ull, 6ull, 7ull, 8ull, 123456789ull, 3000000019ull, 18446744073709551557ull}) {
+    Visitor player({}, seed);
+    player.TapControl("Play");
+    player.WaitForState(GameState::Revive);
+    EXPECT_LT(Score(), unreachable->MaxScore) << "on seed " << seed;
+  }
 }
 
 // The menu that comes back at the end of a run brings its buttons with it, and a tap meant for the ball presses none.
