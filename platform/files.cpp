@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spdlog/spdlog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,13 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = 0600;
+// Makes a file that was not there, and fails on anything that is, a link included, rather than open it.
+constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::size_t kReadChunkBytes = 16 * 1024;
 // As many as mkstemp puts in place of its Xs.
 constexpr std::size_t kUniqueLetters = 6;
 
 class Descriptor {
  public:
-  Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {}
   ~Descriptor() {
     if (IsOpen()) ::close(number_);
   }
@@ -61,6 +65,32 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+bool IsPlainFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(fs::symlink_status(path, ignored));
+}
+
+// Makes the file that a write fills before renaming it, and names it in `temporary`. It is always a new file, so that
+// no link, fifo, device or other name of a file is written through: "NAME.tmp", after removing a leftover of an earlier
+// write there, or else "NAME.tmp-" and six letters or digits, which leaves alone whatever else stands at "NAME.tmp".
+Descriptor MakeTemporary(const fs::path& path, fs::path& temporary) {
+  temporary = path.string() += kTemporarySuffix;
+  const auto create = [&] { return ::open(temporary.c_str(), kNewFile, kOwnerOnly); };
+  int number = create();
+  bool taken = number < 0 && errno == EEXIST;
+  // A leftover is removed rather than written into, so that another name of that file keeps its bytes.
+  if (taken && IsPlainFile(temporary) && ::unlink(temporary.c_str()) == 0) {
+    number = create();
+    taken = number < 0 && errno == EEXIST;
+  }
+  if (!taken) return Descriptor(number);
+
+  std::string unique = temporary.string() + "-XXXXXX";
+  number = ::mkostemp(unique.data(), O_CLOEXEC);
+  temporary = unique;
+  return Descriptor(number);
+}
+
 }  // namespace
 
 bool IsTemporaryOf(std::string_view name, std::string_view fileName) {
@@ -80,11 +110,11 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;
   fs::create_directories(folder, ignored);
 
-  const fs::path temporary = path.string() += kTemporarySuffix;
-  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  fs::path temporary;
+  const Descriptor file = MakeTemporary(path, temporary);
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || ::rename(temporary.c_str(), path.c_str()) != 0) {
     spdlog::warn("Could not write {}: {}", path.string(), LastFailure());
-    ::unlink(temporary.c_str());
+    if (file.IsOpen()) ::unlink(temporary.c_str());
     return false;
   }
 

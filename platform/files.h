@@ -9,14 +9,16 @@
 namespace platform {
 
 // What WriteFile adds to a file's name for the copy that it writes first: "NAME.tmp", or "NAME.tmp-" and six letters or
-// digits when something else stands at that name.
+// digits when something other than a leftover of an earlier write stands at "NAME.tmp".
 inline constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // Whether a name in a file's folder is that of a temporary which WriteFile makes of the file, and so what a write of it
 // that was cut short may have left: IsTemporaryOf("save.tmp", "save") and IsTemporaryOf("save.tmp-Q7rT2x", "save").
 bool IsTemporaryOf(std::string_view name, std::string_view fileName);
 
-// Writes under a temporary name, syncs and renames, making the folder if need be. On failure the old file stays.
+// Writes under a temporary name, syncs and renames, making the folder if need be. The temporary is always a new plain
+// file, so a write never follows a link, never waits on a fifo and never stops at what stands at "NAME.tmp".
+// On failure the old file stays.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Nothing if the file is missing or cannot be read.
