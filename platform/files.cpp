@@ -34,6 +34,10 @@ class Descriptor {
 
   bool IsOpen() const { return number_ >= 0; }
   bool Sync() const { return ::fsync(number_) == 0; }
+  bool IsPlainFile() const {
+    struct stat seen {};
+    return ::fstat(number_, &seen) == 0 && S_ISREG(seen.st_mode);
+  }
 
   bool WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) {
@@ -125,9 +129,15 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const Descriptor file(path, O_RDONLY);
+  // Opened without waiting, and read only if it is a plain file, so that a fifo or a device neither blocks nor feeds
+  // the read for ever.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
   if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
 
+  if (file.IsOpen() && !file.IsPlainFile()) {
+    spdlog::warn("Could not read {}: it is not a plain file", path.string());
+    return std::nullopt;
+  }
   std::optional<std::string> bytes = file.IsOpen() ? file.ReadAll() : std::nullopt;
   if (!bytes) spdlog::warn("Could not read {}: {}", path.string(), LastFailure());
   return bytes;

@@ -21,7 +21,8 @@ bool IsTemporaryOf(std::string_view name, std::string_view fileName);
 // On failure the old file stays.
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Nothing if the file is missing or cannot be read.
+// Nothing if the file is missing or cannot be read, or is not a plain file (a fifo, a device, a folder), which is
+// never waited on.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Renames a file that cannot be used to "NAME.bad" (or "NAME.bad2", ...), so that it is never overwritten.

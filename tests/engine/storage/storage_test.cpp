@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include "engine/storage/preferences_file.h"
 #include "engine/storage/private_files.h"
 #include "engine/storage/resources.h"
+#include "tests/platform/support/files_on_disk.h"
 #include "tests/platform/support/scratch_folder.h"
 
 namespace engine {
@@ -99,12 +101,11 @@ TEST_F(Storage, AnUnusableEntryLosesNothingElse) {
 
 TEST_F(Storage, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   Put(prefs::kFileName, R"({"coins": 5})");
-  const fs::path obstacle = folder_ / "preferences.json.tmp";
-  fs::create_directory(obstacle);
   std::atomic<bool> logged = false;
   const log::Listener listener([&](log::Level, std::string_view) { logged = true; });
 
   Engine engine(OnDisk());
+  auto full = std::make_optional<testing_support::FileSizeLimit>();
   prefs::SetInt("coins", 6);
   prefs::Flush();
   engine.RunFrame();
@@ -112,9 +113,58 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
   EXPECT_EQ(Contents(prefs::kFileName), R"({"coins": 5})");
   EXPECT_EQ(prefs::GetInt("coins"), 6);
 
-  fs::remove(obstacle);
+  full.reset();
   engine.Quit();
   EXPECT_EQ(prefs::Decode(Contents(prefs::kFileName)), (prefs::Values{{"coins", 6}}));
+}
+
+// A start and its saves, in a child process so that one which blocks fails the test instead of hanging it. The saves
+// are written with the first start's values, and must be there for the second.
+void StartAndSave(const fs::path& folder) {
+  const std::string end = testing_support::EndInChild([&] {
+    Engine engine({.dataFolder = folder});
+    const bool fresh = prefs::All().empty() && !private_files::Read("save") && !private_files::Read("slots/first/save");
+    prefs::SetInt("coins", 6);
+    private_files::Write("save", "saved");
+    private_files::Write("slots/first/save", "saved");
+    return fresh ? 0 : 1;
+  });
+  EXPECT_EQ(end, "exited 0");
+  Engine engine({.dataFolder = folder});
+  EXPECT_EQ(prefs::All(), (prefs::Values{{"coins", 6}}));
+  for (const char* name : {"save", "slots/first/save"}) EXPECT_EQ(private_files::Read(name), "saved") << name;
+}
+
+TEST_F(Storage, WhatStandsAtATemporarysPlaceIsLeftAloneAndEverySaveIsWritten) {
+  const testing_support::ScratchFolder outside;
+  std::ofstream(outside / "mine.txt") << "mine";
+  fs::create_directories(folder_ / "slots/first");
+  ::mkfifo((folder_ / "preferences.json.tmp").c_str(), 0600);
+  fs::create_directory(folder_ / "save.tmp");
+  fs::create_symlink(outside / "mine.txt", folder_ / "slots/first/save.tmp");
+  const auto before = testing_support::PictureOf(folder_.Path());
+  const auto outsideBefore = testing_support::PictureOf(outside.Path());
+
+  StartAndSave(folder_.Path());
+  auto after = testing_support::PictureOf(folder_.Path());
+  for (const char* name : {"preferences.json", "save", "slots/first/save"}) EXPECT_EQ(after.erase(name), 1) << name;
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(testing_support::PictureOf(outside.Path()), outsideBefore);
+}
+
+TEST_F(Storage, WhatIsNotAPlainFileInAFilesPlaceIsSetAsideWithoutWaitingOnIt) {
+  fs::create_directories(folder_ / "slots/first");
+  ::mkfifo((folder_ / prefs::kFileName).c_str(), 0600);
+  fs::create_symlink("/dev/zero", folder_ / "save");
+  fs::create_directory(folder_ / "slots/first/save");
+  auto expected = testing_support::PictureOf(folder_.Path());
+
+  StartAndSave(folder_.Path());
+  for (const std::string name : {"preferences.json", "save", "slots/first/save"}) {
+    expected[name + ".bad"] = expected.at(name);
+    expected[name] = name == prefs::kFileName ? "file " + Contents(name) : "file saved";
+  }
+  EXPECT_EQ(testing_support::PictureOf(folder_.Path()), expected);
 }
 
 TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {

@@ -26,6 +26,7 @@ using testing_support::EndInChild;
 using testing_support::PictureOf;
 
 constexpr unsigned kSecondsForAWrite = 5;
+constexpr unsigned kSecondsForARead = 2;
 
 // Writes in a child process, so that a write which blocks fails instead of hanging the test.
 std::string EndOfWrite(const fs::path& path, std::string_view bytes) {
@@ -168,6 +169,25 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
             (std::map<std::string, std::string>{{"new", "folder"}, {"new/save", "file " + bytes}}));
   EXPECT_TRUE(WriteFile(folder / "new/save", "newer"));
   EXPECT_EQ(ReadFile(folder / "new/save"), "newer");
+}
+
+TEST(Files, OnlyAPlainFileIsReadAndAnythingElseCanBeSetAside) {
+  const testing_support::ScratchFolder folder;
+  std::ofstream(folder / "plain") << "bytes";
+  fs::create_symlink(folder / "plain", folder / "link to plain");
+  EXPECT_EQ(ReadFile(folder / "link to plain"), "bytes");
+  EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
+
+  ::mkfifo((folder / "fifo").c_str(), 0600);
+  fs::create_directory(folder / "folder");
+  fs::create_symlink("/dev/zero", folder / "endless");
+  for (const char* name : {"fifo", "folder", "endless"}) {
+    SCOPED_TRACE(name);
+    const auto seen = PictureOf(folder.Path()).at(name);
+    EXPECT_EQ(EndInChild([&] { return ReadFile(folder / name) ? 1 : 0; }, kSecondsForARead), "exited 0");
+    EXPECT_TRUE(SetAside(folder / name));
+    EXPECT_EQ(PictureOf(folder.Path()).at(fmt::format("{}.bad", name)), seen);
+  }
 }
 
 TEST(Files, SettingAsideOverwritesNothing) {
