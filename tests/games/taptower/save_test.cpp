@@ -1,11 +1,4 @@
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <array>
 #include <atomic>
-#include <future>
 #include <thread>
 
 #include "engine/storage/private_files.h"
@@ -14,6 +7,8 @@
 #include "games/taptower/sound/toggles.h"
 #include "games/taptower/ui/ui_controller.h"
 #include "platform/files.h"
+#include "tests/platform/support/files_on_disk.h"
+#include "tests/platform/support/scratch_folder.h"
 #include "tests/support/test_player.h"
 
 namespace TapTower {
@@ -122,62 +117,40 @@ TEST(TapTowerSave, AnEmptyFileIsAFreshStart) {
   EXPECT_EQ(FromSaveText(Written()).GetValue<bool>("ItemButton_1"), false);
 }
 
-// Takes what is written to a pipe, once it is opened and until it is closed, or for ten seconds at most.
-std::string Drain(const std::filesystem::path& pipe) {
-  const int end = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  std::string taken;
-  for (int look = 0; end >= 0 && look < 100; ++look) {
-    pollfd event{.fd = end, .events = POLLIN};
-    ::poll(&event, 1, 100);
-    std::array<char, 4096> bytes;
-    const ssize_t count = ::read(end, bytes.data(), bytes.size());
-    if (count > 0) taken.append(bytes.data(), static_cast<std::size_t>(count));
-    if (count == 0 && (event.revents & POLLHUP)) break;
-  }
-  if (end >= 0) ::close(end);
-  return taken;
-}
-
 TEST(TapTowerSave, ASaveNeverWaitsForTheDisk) {
-  TestPlayer player("TapTower");
-  SaveSystem::SaveData("Score", 41);
-  // A pipe in place of the file being written holds up whoever writes, until someone reads: a disk that takes its time.
-  const std::filesystem::path slowDisk = SavePaths::SaveFilePath() += ".tmp";
-  ASSERT_EQ(::mkfifo(slowDisk.c_str(), 0600), 0);
-  std::promise<void> saved;
-  auto disk = std::async(std::launch::async, [&, done = saved.get_future()] {
-    const bool waited = done.wait_for(std::chrono::seconds(3)) == std::future_status::timeout;
-    return std::pair(waited, Drain(slowDisk));
+  const testing_support::ScratchFolder folder;
+  const std::filesystem::path file = folder / "Save System/Saves/Save.txt";
+  // In a child process, which the slow disk holds up for good.
+  const std::string end = testing_support::EndInChild([&] {
+    TestPlayer player("TapTower", {.dataFolder = folder.Path()});
+    SaveSystem::SaveData("Score", 41);
+    const std::string before = OnDisk();
+    testing_support::SlowDisk disk;
+    LoseFocus(player);
+    if (!disk.HoldsASync()) return 1;
+    if (OnDisk() != before) return 2;
+    disk.Release();
+    return 0;
   });
-
-  LoseFocus(player);
-  saved.set_value();
-  const auto [waited, taken] = disk.get();
-  EXPECT_FALSE(waited) << "the focus loss waited for the disk";
-  EXPECT_EQ(FromSaveText(taken).GetValue<int>("Score"), 41);
-
-  // A pipe cannot be synced, so that write failed, and the next one puts it right.
-  EXPECT_EQ(OnDisk(), "{\n  \"KeyValues\": {}\n}");
-  LoseFocus(player);
-  EXPECT_EQ(FromSaveText(Written()).GetValue<int>("Score"), 41);
+  EXPECT_EQ(end, "exited 0") << "1: nothing was written, 2: the file changed before the disk synced it";
+  EXPECT_EQ(FromSaveText(platform::ReadFile(file).value_or("")).GetValue<int>("Score"), 41);
 }
 
 TEST(TapTowerSave, FailedWriteKeepsTheOldFileAndIsMadeGoodLater) {
   const std::string old = R"({"KeyValues": {"Score": 3}})";
   TestPlayer player("TapTower", WithFile(old));
-  const std::filesystem::path obstacle = SavePaths::SaveFilePath() += ".tmp";
-  std::filesystem::create_directory(obstacle);
   std::atomic<bool> failed = false;
   const engine::log::Listener listener([&](engine::log::Level, std::string_view line) {
-    if (line.find("Could not write") != line.npos) failed = true;
+    if (line.find("Could not write") != line.npos && line.find("Save.txt") != line.npos) failed = true;
   });
+  auto full = std::make_optional<testing_support::FileSizeLimit>();
   SaveSystem::SaveData("Score", 4);
   LoseFocus(player);
   for (int look = 0; look < 10'000 && !failed; ++look) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   ASSERT_TRUE(failed);
   EXPECT_EQ(OnDisk(), old);
 
-  std::filesystem::remove(obstacle);
+  full.reset();
   player.App().Quit();
   EXPECT_EQ(FromSaveText(OnDisk()).GetValue<int>("Score"), 4);
 }

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <thread>
 
 #include <csignal>
 #include <filesystem>
@@ -70,6 +81,61 @@ class FileSizeLimit {
  private:
   rlimit old_{};
   void (*oldSignal_)(int);
+};
+
+// From its making on, every sync of a file that this process asks for waits until Release(): a disk that takes its
+// time. The hold stays on the process for good, so it belongs in a child process (see EndInChild).
+class SlowDisk {
+ public:
+  SlowDisk() {
+    sock_filter steps[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                           BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 0, 1),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+                           BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW)};
+    const sock_fprog program{.len = std::size(steps), .filter = steps};
+    ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    const long listener = ::syscall(
+        SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+        SECCOMP_FILTER_FLAG_NEW_LISTENER | SECCOMP_FILTER_FLAG_TSYNC | SECCOMP_FILTER_FLAG_TSYNC_ESRCH, &program);
+    if (listener >= 0) std::thread(&SlowDisk::Answer, static_cast<int>(listener), state_).detach();
+  }
+  ~SlowDisk() { Release(); }
+  SlowDisk(const SlowDisk&) = delete;
+  SlowDisk& operator=(const SlowDisk&) = delete;
+
+  // Whether a sync came and is being held, waiting a few seconds for one.
+  bool HoldsASync() const {
+    for (int look = 0; look < 5'000 && state_->held == 0; ++look)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return state_->held > 0;
+  }
+  // Lets every sync go on, now and later.
+  void Release() {
+    state_->released = true;
+    state_->released.notify_all();
+  }
+
+ private:
+  struct State {
+    std::atomic<int> held = 0;
+    std::atomic<bool> released = false;
+  };
+
+  static void Answer(int listener, std::shared_ptr<State> state) {
+    while (true) {
+      seccomp_notif request{};
+      if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
+        if (errno == EINTR || errno == ENOENT) continue;
+        return;
+      }
+      ++state->held;
+      state->released.wait(false);
+      seccomp_notif_resp answer{.id = request.id, .val = 0, .error = 0, .flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE};
+      ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+    }
+  }
+
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace testing_support
