@@ -180,6 +180,8 @@ TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {
     Engine engine(OnDisk());
     save(0);
   }
+  // So that the writes of one file go by names of their own.
+  ::mkfifo((folder_ / "save.tmp").c_str(), 0600);
 
   int latest = 0;
   for (int round = 0; round < 40 || latest == 0; ++round) {
@@ -206,6 +208,7 @@ TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {
     }
     latest = generation;
   }
+  EXPECT_EQ(testing_support::PictureOf(folder_.Path()).at("save.tmp"), "fifo");
 }
 
 TEST_F(Storage, PrivateFilesReadBackAtOnceAndOutliveTheApp) {
