@@ -95,6 +95,24 @@ Descriptor MakeTemporary(const fs::path& path, fs::path& temporary) {
   return Descriptor(number);
 }
 
+// A file of the app's own is read only if it is a plain file, opened without waiting, so that a fifo or a device in its
+// place neither blocks nor feeds the read for ever. A file that the user names may be a pipe, which is read to its end.
+enum class Source { PlainFileOnly, AnyFile };
+
+std::optional<std::string> Read(const fs::path& path, Source source) {
+  const int waiting = source == Source::PlainFileOnly ? O_NONBLOCK : 0;
+  const Descriptor file(path, O_RDONLY | O_NOCTTY | waiting);
+  if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+
+  if (file.IsOpen() && source == Source::PlainFileOnly && !file.IsPlainFile()) {
+    spdlog::warn("Could not read {}: it is not a plain file", path.string());
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = file.IsOpen() ? file.ReadAll() : std::nullopt;
+  if (!bytes) spdlog::warn("Could not read {}: {}", path.string(), LastFailure());
+  return bytes;
+}
+
 }  // namespace
 
 bool IsTemporaryOf(std::string_view name, std::string_view fileName) {
@@ -128,20 +146,9 @@ bool WriteFile(const fs::path& path, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-  // Opened without waiting, and read only if it is a plain file, so that a fifo or a device neither blocks nor feeds
-  // the read for ever.
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+std::optional<std::string> ReadFile(const fs::path& path) { return Read(path, Source::PlainFileOnly); }
 
-  if (file.IsOpen() && !file.IsPlainFile()) {
-    spdlog::warn("Could not read {}: it is not a plain file", path.string());
-    return std::nullopt;
-  }
-  std::optional<std::string> bytes = file.IsOpen() ? file.ReadAll() : std::nullopt;
-  if (!bytes) spdlog::warn("Could not read {}: {}", path.string(), LastFailure());
-  return bytes;
-}
+std::optional<std::string> ReadGivenFile(const fs::path& path) { return Read(path, Source::AnyFile); }
 
 bool SetAside(const fs::path& path) {
   if (!Exists(path)) return true;

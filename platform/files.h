@@ -24,6 +24,8 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // Nothing if the file is missing or cannot be read, or is not a plain file (a fifo, a device, a folder), which is
 // never waited on.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The same for a file that the user names, such as the settings, which may also be a pipe: that is read to its end.
+std::optional<std::string> ReadGivenFile(const std::filesystem::path& path);
 
 // Renames a file that cannot be used to "NAME.bad" (or "NAME.bad2", ...), so that it is never overwritten.
 // True if the name is free afterwards, as it also is when there was no such file.

@@ -172,7 +172,7 @@ Json Parse(const std::string& text) {
 }
 
 Settings ReadSettings(const std::filesystem::path& file) {
-  const std::optional<std::string> text = ReadFile(file);
+  const std::optional<std::string> text = ReadGivenFile(file);
   if (!text) throw SettingsError("it cannot be read");
   const Json root = Parse(*text);
   if (!root.is_object()) throw SettingsError("it must hold one JSON object");

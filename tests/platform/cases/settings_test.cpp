@@ -1,6 +1,14 @@
 #include "platform/settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <thread>
 
 #include "platform/files.h"
 #include "tests/platform/support/scratch_folder.h"
@@ -33,6 +41,26 @@ TEST(Settings, TheStoreChoosesItsSectionAndAbsentKeysKeepTheirDefaults) {
   EXPECT_FALSE(settings.adMob.fill);
   EXPECT_TRUE(settings.tapsell.fill);
   EXPECT_EQ(settings.runsBetweenInterstitials, 4);
+}
+
+// The settings may come through a pipe, so that their secrets need never lie on the disk.
+TEST(Settings, AreReadThroughAPipe) {
+  const testing_support::ScratchFolder folder;
+  const std::filesystem::path pipe = folder / "settings";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+  std::thread writer([&] { std::ofstream(pipe) << R"({"store": "myket", "myket": {"rateUrl": "m"}})"; });
+
+  std::optional<Settings> settings;
+  try {
+    settings = LoadSettings(pipe);
+  } catch (const SettingsError&) {
+    ::close(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK));  // lets a writer still waiting for a reader go
+  }
+  writer.join();
+  std::signal(SIGPIPE, ignored);
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->CurrentStore().rateUrl, "m");
 }
 
 TEST(Settings, ABadFileIsRefusedByItsKeyAndNeverQuoted) {
