@@ -7,6 +7,7 @@
 #include "app/ad_screen.h"
 #include "app/app.h"
 #include "app/data_lock.h"
+#include "app/needed_resources.h"
 #include "app/window/frame_pacer.h"
 #include "app/window/options.h"
 #include "app/window/window_events.h"
@@ -69,6 +70,7 @@ int main(int count, char** arguments) {
   const app::Options options = app::ReadOptions(count, arguments);
   if (options.exitCode) return *options.exitCode;
   try {
+    app::CheckResources();
     app::Run(options);
     return EXIT_SUCCESS;
   } catch (const app::UnusableDataFolder& refusal) {

@@ -1,9 +1,13 @@
 #include "engine/storage/resources.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <set>
 
+#include "engine/core/one_line.h"
 #include "platform/files.h"
 
 namespace engine::resources {
@@ -50,6 +54,13 @@ std::vector<std::string> List(std::string_view folder) {
     }
   }
   return {paths.begin(), paths.end()};
+}
+
+void Require(std::span<const std::string_view> paths) {
+  const auto missing = std::ranges::find_if(paths, [](std::string_view path) { return !Exists(path); });
+  if (missing == paths.end()) return;
+  throw NotFound(fmt::format("cannot find the resources beside the program: {} is in neither {} nor {}", *missing,
+                             OnOneLine(Roots()[0].native()), OnOneLine(Roots()[1].native())));
 }
 
 }  // namespace engine::resources

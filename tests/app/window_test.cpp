@@ -127,6 +127,56 @@ TEST(DataFolder, IsTheUsersOwnEvenWithoutAHomeInTheEnvironment) {
   }
 }
 
+const std::filesystem::path kBuild = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+
+// A copy of a program of this build in a folder of its own, away from the resources beside the build's programs.
+std::string CopiedAway(std::string_view program, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(kBuild / program, folder / program);
+  return fmt::format("'{}'", (folder / program).string());
+}
+
+TEST(Resources, AProgramAwayFromThemSaysWhereItLookedAndStopsAtOnce) {
+  const ScratchFolder scratch;
+  // Nothing beside it; and, in a folder whose name needs spelling out, the resources but only one of the tables made
+  // from them.
+  const std::filesystem::path alone = scratch / "alone", halfway = scratch / "half\nway\x1b[2J";
+  std::filesystem::create_directories(halfway / "generated/Languages");
+  std::filesystem::create_directory_symlink(kBuild / "resources", halfway / "resources");
+  std::filesystem::copy_file(kBuild / "generated/Languages/En.txt", halfway / "generated/Languages/En.txt");
+  const struct {
+    std::filesystem::path folder;
+    std::string line;
+  } cases[] = {
+      {alone, fmt::format("cannot find the resources beside the program: Languages/En.txt is in neither {0}/resources "
+                          "nor {0}/generated",
+                          alone.string())},
+      {halfway, fmt::format("cannot find the resources beside the program: Languages/Fa.txt is in neither "
+                            "{0}/half\\nway\\x1b[2J/resources nor {0}/half\\nway\\x1b[2J/generated",
+                            scratch.Path().string())},
+  };
+  for (const auto& [folder, line] : cases) {
+    const std::string ludomax = CopiedAway("ludomax", folder), playtest = CopiedAway("playtest", folder);
+    const std::string data = (folder / "data").string();
+    const std::string unseen =
+        "-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=. SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none";
+    Process app(fmt::format("{} timeout 20 {} --data-dir '{}'", unseen, ludomax, data));
+    EXPECT_EQ(app.Wait(), 1);
+    EXPECT_EQ(app.Errors(), "ludomax: " + line + "\n");
+    Process tool(fmt::format("timeout 20 {} script --data '{}'", playtest, data), "step 1\n");
+    EXPECT_EQ(tool.Wait(), 1);
+    EXPECT_EQ(tool.Errors(), "playtest: " + line + "\n");
+    EXPECT_EQ(tool.Output(), "");
+    // Neither got as far as its data folder.
+    EXPECT_FALSE(std::filesystem::exists(data));
+
+    // What is said of the command line needs no resources.
+    const std::pair<std::string, int> commands[] = {
+        {ludomax + " --help", 0}, {ludomax + " --frobnicate", 2}, {playtest + " --help", 0}, {playtest + " bot", 2}};
+    for (const auto& [command, code] : commands) EXPECT_EQ(Process(command).Wait(), code) << command;
+  }
+}
+
 // A display server with one screen the size of the window, whose picture is a file.
 class VirtualScreen {
  public:

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/needed_resources.h"
 #include "app/window_size.h"
 #include "engine/core/log.h"
 #include "hub/core/language/game_multi_lang.h"
@@ -106,5 +107,9 @@ int main(int count, char** arguments) {
 
   if (!line.verbose) engine::log::SetThreshold(engine::log::Level::Warning);
   const std::string command = tool.get_subcommands().front()->get_name();
-  return playtest::Attempt([&] { return playtest::Run(command, line); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool succeeded = playtest::Attempt([&] {
+    app::CheckResources();
+    return playtest::Run(command, line);
+  });
+  return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }
