@@ -63,6 +63,17 @@ void Run(const Options& options) {
   RunFrames(display, app.Engine());
 }
 
+// A failure that ends the app is told on standard error and, where there is a desktop, in a box, since someone who
+// started it from a desktop sees no terminal.
+int Refuse(std::string text) {
+  fmt::print(stderr, "ludomax: {}\n", text);
+  if (text.empty()) return EXIT_FAILURE;
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  if (!text.ends_with('.')) text += '.';
+  engine::ShowErrorBox("Ludomax", text);
+  return EXIT_FAILURE;
+}
+
 }  // namespace
 }  // namespace app
 
@@ -73,14 +84,7 @@ int main(int count, char** arguments) {
     app::CheckResources();
     app::Run(options);
     return EXIT_SUCCESS;
-  } catch (const app::UnusableDataFolder& refusal) {
-    std::string text = refusal.what();
-    fmt::print(stderr, "ludomax: {}\n", text);
-    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    engine::ShowErrorBox("Ludomax", text + ".");
-    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "ludomax: {}\n", failure.what());
-    return EXIT_FAILURE;
+    return app::Refuse(failure.what());
   }
 }

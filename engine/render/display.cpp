@@ -4,6 +4,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
 
 #include "engine/render/detail/driver_call.h"
 #include "engine/render/detail/renderer.h"
@@ -78,6 +85,34 @@ SDL_GLContext OpenContext(SDL_Window* window) {
   if (!context) Fail("OpenGL ES 3 is not available");
   SDL_GL_SetSwapInterval(0);
   return context;
+}
+
+constexpr std::array kStops{SIGTERM, SIGINT, SIGHUP};
+
+void ShowHere(const std::string& title, const std::string& text) {
+  // Handlers of SDL's own would keep the signals that should end the program from doing so.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  try {
+    const Video video(false);
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "x11" || driver == "wayland") {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+  } catch (const DisplayError&) {
+    // Nowhere to show it.
+  }
+}
+
+// SDL shows a box through helper processes of its own, which would outlive the program. Here they are in a process
+// group of their own, which ends whole when the program does or a signal asks it to stop.
+[[noreturn]] void ShowInProcessOfItsOwn(const std::string& title, const std::string& text, pid_t parent) {
+  ::setpgid(0, 0);
+  // Out of the terminal's foreground, a word on standard error would otherwise stop the process.
+  std::signal(SIGTTOU, SIG_IGN);
+  for (const int signal : kStops) std::signal(signal, [](int) { ::kill(0, SIGKILL); });
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() == parent) ShowHere(title, text);
+  ::_exit(EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -163,15 +198,22 @@ void Display::DrawReferenceFrame() { state_->renderer.DrawReferenceFrame(); }
 Renderer& Display::GetRenderer() { return state_->renderer; }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
-  try {
-    const Video video(false);
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (driver == "x11" || driver == "wayland") {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    }
-  } catch (const DisplayError&) {
-    // Nowhere to show it.
+  // Whatever the program does with these signals otherwise, while the box shows they end it, as they would any
+  // program: the box's loop would not look at a flag that a handler set.
+  std::array<struct sigaction, kStops.size()> earlier{};
+  struct sigaction ends {};
+  ends.sa_handler = SIG_DFL;
+  for (std::size_t i = 0; i < kStops.size(); ++i) ::sigaction(kStops[i], &ends, &earlier[i]);
+
+  const pid_t parent = ::getpid();
+  const pid_t box = ::fork();
+  if (box == 0) ShowInProcessOfItsOwn(title, text, parent);
+  if (box < 0) ShowHere(title, text);
+  int status = 0;
+  while (box > 0 && ::waitpid(box, &status, 0) < 0 && errno == EINTR) {
   }
+
+  for (std::size_t i = 0; i < kStops.size(); ++i) ::sigaction(kStops[i], &earlier[i], nullptr);
 }
 
 }  // namespace engine

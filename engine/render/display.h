@@ -66,7 +66,8 @@ class Display {
 void FitScreenTo(glm::ivec2 windowSize);
 
 // Tells the user of a fault in a window of its own, and returns once it is closed. Without a desktop to show it on,
-// as with no display or the offscreen driver, it does nothing.
+// as with no display or the offscreen driver, it does nothing. While it shows, SIGTERM, SIGINT and SIGHUP end the
+// program and the box with it.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <thread>
@@ -192,6 +193,13 @@ class VirtualScreen {
   }
   std::string Picture() const { return ContentsOf(folder_ / "Xvfb_screen0"); }
 
+  // Whether a window of this name stands on the screen.
+  bool Shows(std::string_view name) const {
+    Process names(fmt::format("{} xdotool search --maxdepth 1 --classname '' getwindowname %@", Environment()));
+    names.Wait();
+    return ("\n" + names.Output()).find(fmt::format("\n{}\n", name)) != std::string::npos;
+  }
+
   // The share of the picture's bytes that differ from an earlier one's.
   double ChangeSince(const std::string& earlier) const {
     const std::string now = Picture();
@@ -205,20 +213,52 @@ class VirtualScreen {
   Process server_;
 };
 
-TEST(DataFolder, IsRefusedInAWindowWhereThereIsADesktop) {
+TEST(Refusal, IsShownInABoxWhereThereIsADesktop) {
   const ScratchFolder scratch;
   platform::WriteFile(scratch / "file", "");
-  const VirtualScreen screen;
-  const std::string blank = screen.Picture();
-  Process app(fmt::format("{} SDL_AUDIODRIVER=none {} --data-dir '{}'", screen.Environment(), Built("ludomax"),
-                          (scratch / "file").string()));
-  ASSERT_TRUE(Eventually([&] { return screen.ChangeSince(blank) > 0.01; })) << app.Errors();
-  EXPECT_THAT(app.Errors(), HasSubstr("it is a file"));
+  const std::string data = (scratch / "data").string();
+  const std::string ludomax = Built("ludomax");
+  Process first(
+      fmt::format("-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=. {} SDL_AUDIODRIVER=none {} --data-dir '{}'", kUnseen,
+                  ludomax, data));
+  ASSERT_TRUE(Eventually([&] { return first.Errors().find("total_game_enter") != std::string::npos; }));
 
-  // The box is centred across, a third of the way down; it closes on Return.
-  screen.Do("mousemove 270 345 key Return");
-  if (!Eventually([&] { return screen.ChangeSince(blank) == 0; })) app.Signal(SIGKILL);
-  EXPECT_EQ(app.Wait(), 1);
+  const struct {
+    std::string command;
+    const char* says;
+  } cases[] = {
+      {fmt::format("{} --data-dir '{}'", ludomax, (scratch / "file").string()), "it is a file"},
+      {fmt::format("{} --data-dir '{}'", ludomax, data), "another copy is already running"},
+      {fmt::format("{} --data-dir '{}'", CopiedAway("ludomax", scratch / "away"), data), "cannot find the resources"},
+  };
+  for (const auto& [command, says] : cases) {
+    const VirtualScreen screen;
+    Process app(fmt::format("-u SDL_VIDEODRIVER {} SDL_AUDIODRIVER=none {}", screen.Environment(), command));
+    ASSERT_TRUE(Eventually([&] { return screen.Shows("Ludomax"); })) << app.Errors();
+    EXPECT_THAT(app.Errors(), HasSubstr(says));
+
+    // The box is centred across, a third of the way down; it closes on Return.
+    screen.Do("mousemove 270 345 key Return");
+    if (!Eventually([&] { return !screen.Shows("Ludomax"); })) app.Signal(SIGKILL);
+    EXPECT_EQ(app.Wait(), 1) << says;
+  }
+}
+
+TEST(Refusal, ItsBoxGoesWithTheProgramAtASignal) {
+  const ScratchFolder scratch;
+  platform::WriteFile(scratch / "file", "");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const VirtualScreen screen;
+    Process app(fmt::format("-u SDL_VIDEODRIVER {} SDL_AUDIODRIVER=none {} --data-dir '{}'", screen.Environment(),
+                            Built("ludomax"), (scratch / "file").string()));
+    ASSERT_TRUE(Eventually([&] { return screen.Shows("Ludomax"); })) << app.Errors();
+
+    app.Signal(signal);
+    const bool closed = Eventually([&] { return !screen.Shows("Ludomax"); });
+    if (!closed) app.Signal(SIGKILL);
+    EXPECT_TRUE(closed) << strsignal(signal);
+    EXPECT_EQ(app.Wait(), 128 + signal) << strsignal(signal);
+  }
 }
 
 // Where the menu has a control, in the window's own coordinates.
