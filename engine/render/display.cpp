@@ -88,6 +88,26 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 }
 
 constexpr std::array kStops{SIGTERM, SIGINT, SIGHUP};
+// SDL's box is as wide as its longest line, whatever the screen.
+constexpr std::size_t kBoxLineLetters = 64;
+
+// Broken at spaces into lines of the box's width, where the words allow.
+std::string Wrapped(std::string_view text) {
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    if (wrapped.size() > lineStart) {
+      const bool fits = wrapped.size() - lineStart + 1 + word.size() <= kBoxLineLetters;
+      wrapped += fits ? ' ' : '\n';
+      if (!fits) lineStart = wrapped.size();
+    }
+    wrapped += word;
+    text.remove_prefix(space == text.npos ? text.size() : space + 1);
+  }
+  return wrapped;
+}
 
 void ShowHere(const std::string& title, const std::string& text) {
   // Handlers of SDL's own would keep the signals that should end the program from doing so.
@@ -96,7 +116,7 @@ void ShowHere(const std::string& title, const std::string& text) {
     const Video video(false);
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "x11" || driver == "wayland") {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(text).c_str(), nullptr);
     }
   } catch (const DisplayError&) {
     // Nowhere to show it.
