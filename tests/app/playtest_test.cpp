@@ -146,6 +146,43 @@ TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
   }
 }
 
+// Beside a copy of the playtest, the build's resources as links, but for one file, as if it had been deleted.
+std::string PlaytestWithout(const std::filesystem::path& missing, const ScratchFolder& folder) {
+  namespace fs = std::filesystem;
+  const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+  fs::copy_file(build / "playtest", folder / "playtest");
+  fs::create_directory_symlink(build / "generated", folder / "generated");
+  const std::function<void(const fs::path&, const fs::path&)> mirror = [&](const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+      const fs::path within = entry.path().lexically_relative(build / "resources");
+      if (within == missing) continue;
+      if (missing.string().starts_with(within.string() + "/")) {
+        mirror(entry.path(), to / entry.path().filename());
+      } else {
+        fs::create_symlink(entry.path(), to / entry.path().filename());
+      }
+    }
+  };
+  mirror(build / "resources", folder / "resources");
+  return (folder / "playtest").string();
+}
+
+TEST(Tour, AGameGoesOnWithoutATableOfItsOwn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"xenovolley/waves.json", "tour"},
+      {"bladetoss/stages.json", "bot BladeToss"},
+  };
+  for (const auto& [table, command] : cases) {
+    const ScratchFolder folder;
+    Process tool(PlaytestWithout(table, folder) + " " + command);
+    // It says so and fails, as for any error that is logged, but ends as it should.
+    EXPECT_EQ(tool.Wait(), 1) << table;
+    EXPECT_THAT(tool.Errors(), HasSubstr(table + " is missing")) << table;
+    EXPECT_THAT(tool.Output(), testing::StartsWith("{")) << table;
+  }
+}
+
 TEST(Tour, ReportsEveryRound) {
   const auto rounds = Playtest("tour --rounds 2");
   ASSERT_EQ(rounds.size(), 2);

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/resources.h"
 #include "games/bladetoss/layout/style.h"
 #include "hub/core/language/tr.h"
@@ -13,7 +14,11 @@ namespace {
 
 using nlohmann::json;
 
-json Table(std::string_view path) { return json::parse(engine::resources::Read(path).value()); }
+json Table(std::string_view path) {
+  const auto text = engine::resources::Read(path);
+  if (!text) throw std::runtime_error(fmt::format("{} is missing", path));
+  return json::parse(*text);
+}
 
 std::vector<LerpType> Curves(const json& names) {
   using enum LerpType;
@@ -79,12 +84,18 @@ BossStateConfig Boss(const json& row) {
 
 }  // namespace
 
+// Without the table, no stage is set up: the rest of the scene is built all the same.
 StageTables LoadStageTables() {
-  const json table = Table("bladetoss/stages.json");
-  StageTables tables{.checkpoints = table.at("checkpoints").get<std::vector<int>>()};
-  for (const json& row : table.at("stages")) tables.stages.push_back(Stage(row));
-  for (const json& row : table.at("bosses")) tables.bosses.push_back(Boss(row));
-  return tables;
+  try {
+    const json table = Table("bladetoss/stages.json");
+    StageTables tables{.checkpoints = table.at("checkpoints").get<std::vector<int>>()};
+    for (const json& row : table.at("stages")) tables.stages.push_back(Stage(row));
+    for (const json& row : table.at("bosses")) tables.bosses.push_back(Boss(row));
+    return tables;
+  } catch (const std::exception& fault) {
+    engine::log::Error("The stage table cannot be read: {}", fault.what());
+    return {};
+  }
 }
 
 std::vector<Skin> LoadSkins() {

@@ -51,7 +51,9 @@ Routine TargetController::Swing() {
   const auto angle = static_cast<float>(Random().Int(minRotatingAngle, maxRotatingAngle));
   const float end = Random().Float() <= 0.5f ? start + angle : start - angle;
   const float seconds = angle / GameManager::Instance->TargetRotatingSpeed();
-  const LerpType curve = Random().Pick(GameManager::Instance->ListLerpType());
+  // A stage that names no curve, as when the stage table could not be read, turns evenly.
+  const std::vector<LerpType>& curves = GameManager::Instance->ListLerpType();
+  const LerpType curve = curves.empty() ? LerpType::Liner : Random().Pick(curves);
 
   for (float t = 0; t < seconds;) {
     t += time::Delta();

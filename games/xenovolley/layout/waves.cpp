@@ -2,13 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/storage/resources.h"
 #include "games/xenovolley/layout/fleet.h"
 
 namespace XenoVolley::layout {
+namespace {
 
-std::vector<Wave> LoadWaves(std::string_view list) {
-  const auto table = nlohmann::json::parse(engine::resources::Read("xenovolley/waves.json").value());
+constexpr std::string_view kTable = "xenovolley/waves.json";
+
+std::vector<Wave> ReadList(const nlohmann::json& table, std::string_view list) {
   std::vector<Wave> waves;
   for (const auto& entry : table.at(list)) {
     WaveConfigSO wave;
@@ -20,6 +23,23 @@ std::vector<Wave> LoadWaves(std::string_view list) {
     waves.push_back(std::make_shared<WaveConfigSO>(std::move(wave)));
   }
   return waves;
+}
+
+}  // namespace
+
+// Without a table, no wave comes: the rest of the scene is built all the same.
+std::vector<Wave> LoadWaves(std::string_view list) {
+  const auto text = engine::resources::Read(kTable);
+  if (!text) {
+    engine::log::Error("The wave table {} is missing", kTable);
+    return {};
+  }
+  try {
+    return ReadList(nlohmann::json::parse(*text), list);
+  } catch (const nlohmann::json::exception& fault) {
+    engine::log::Error("The list \"{}\" of the wave table {} cannot be read: {}", list, kTable, fault.what());
+    return {};
+  }
 }
 
 }  // namespace XenoVolley::layout

@@ -21,6 +21,8 @@ void EnemySpawner::Launch(const Template<>& enemy, const Wave& wave) {
 }
 
 Routine EnemySpawner::RandomWaveSpawner() {
+  // A wave table that could not be read leaves nothing to send.
+  if (waveConfigs.empty()) co_return;
   do {
     const Wave wave = Random().Pick(waveConfigs);
     ++waveCounter;
@@ -36,7 +38,7 @@ Routine EnemySpawner::RandomWaveSpawner() {
 }
 
 Routine EnemySpawner::BossSpawner() {
-  while (true) {
+  while (!bossConfigs.empty()) {
     co_await Seconds(timeBetweenBossSpawns);
     const Wave boss = Random().Pick(bossConfigs);
     Launch(boss->GetEnemyPrefab(0), boss);
