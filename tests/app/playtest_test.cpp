@@ -146,8 +146,10 @@ TEST(Bot, ReachesItsGoalOnSeedsWhereItOnceMissed) {
   }
 }
 
-// Beside a copy of the playtest, the build's resources as links, but for one file, as if it had been deleted.
-std::string PlaytestWithout(const std::filesystem::path& missing, const ScratchFolder& folder) {
+// Beside a copy of the playtest, the build's resources as links, but for one file, which is missing as if it had been
+// deleted, or holds other bytes.
+std::string PlaytestWith(const std::filesystem::path& changed, const std::optional<std::string>& bytes,
+                         const ScratchFolder& folder) {
   namespace fs = std::filesystem;
   const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
   fs::copy_file(build / "playtest", folder / "playtest");
@@ -156,8 +158,9 @@ std::string PlaytestWithout(const std::filesystem::path& missing, const ScratchF
     fs::create_directory(to);
     for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
       const fs::path within = entry.path().lexically_relative(build / "resources");
-      if (within == missing) continue;
-      if (missing.string().starts_with(within.string() + "/")) {
+      if (within == changed) {
+        if (bytes) platform::WriteFile(to / entry.path().filename(), *bytes);
+      } else if (changed.string().starts_with(within.string() + "/")) {
         mirror(entry.path(), to / entry.path().filename());
       } else {
         fs::create_symlink(entry.path(), to / entry.path().filename());
@@ -169,16 +172,25 @@ std::string PlaytestWithout(const std::filesystem::path& missing, const ScratchF
 }
 
 TEST(Tour, AGameGoesOnWithoutATableOfItsOwn) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"xenovolley/waves.json", "tour"},
-      {"bladetoss/stages.json", "bot BladeToss"},
+  const struct {
+    std::string table;
+    std::optional<std::string> bytes;
+    std::string command;
+    std::string says;
+  } cases[] = {
+      {"xenovolley/waves.json", std::nullopt, "tour", "xenovolley/waves.json is missing"},
+      {"xenovolley/waves.json", R"({"waves": [], "bosses": []})", "tour", "no waves"},
+      {"bladetoss/stages.json", std::nullopt, "bot BladeToss", "bladetoss/stages.json is missing"},
+      {"pistolspin/pistols.json", "[]", "bot PistolSpin", "pistolspin/pistols.json holds no pistols"},
+      {"skidlane/skins.json", "[]", "bot SkidLane", "skidlane/skins.json holds no skins"},
+      {"stairclimb/skins.json", "[]", "bot StairClimb", "stairclimb/skins.json holds no skins"},
   };
-  for (const auto& [table, command] : cases) {
+  for (const auto& [table, bytes, command, says] : cases) {
     const ScratchFolder folder;
-    Process tool(PlaytestWithout(table, folder) + " " + command);
+    Process tool(PlaytestWith(table, bytes, folder) + " " + command);
     // It says so and fails, as for any error that is logged, but ends as it should.
     EXPECT_EQ(tool.Wait(), 1) << table;
-    EXPECT_THAT(tool.Errors(), HasSubstr(table + " is missing")) << table;
+    EXPECT_THAT(tool.Errors(), HasSubstr(says)) << table;
     EXPECT_THAT(tool.Output(), testing::StartsWith("{")) << table;
   }
 }

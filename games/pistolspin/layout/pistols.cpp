@@ -49,8 +49,11 @@ const std::map<std::string, void (SpawnBullet::*)()> kShotHandlers{
     {"rocket", &SpawnBullet::RocketSpawn},
 };
 
+// Every run needs a pistol, so a table without one stops the scene as a missing table does.
 std::vector<PistolRow> ReadTable() {
-  return nlohmann::json::parse(resources::Read(ResourcePath("pistols.json")).value());
+  std::vector<PistolRow> rows = nlohmann::json::parse(resources::Read(ResourcePath("pistols.json")).value());
+  if (rows.empty()) throw std::runtime_error(fmt::format("{} holds no pistols", ResourcePath("pistols.json")));
+  return rows;
 }
 
 // Keeps the shell port open only on the copy that is in view.

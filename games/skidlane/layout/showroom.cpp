@@ -62,7 +62,10 @@ void BuildShowroom() {
 
   Object& row = room.NewChild("Skins", {0, kRowY, 0});
   row.Add<ShopItemContainer>();
-  for (const auto& entry : nlohmann::json::parse(resources::Read("skidlane/skins.json").value())) Skin(row, entry);
+  const auto skins = nlohmann::json::parse(resources::Read("skidlane/skins.json").value());
+  // The car needs a skin, so a table without one stops the scene as a missing table does.
+  if (skins.empty()) throw std::runtime_error("skidlane/skins.json holds no skins");
+  for (const auto& entry : skins) Skin(row, entry);
 
   ScrollHandler& scroll = room.Add<ScrollHandler>();
   scroll.scrollSensibility = kScrollSensibility;

@@ -105,7 +105,10 @@ void DeathEffect(Object& effect) {
 }  // namespace
 
 void AddClimberTemplates(ManagerVars& vars) {
-  for (const auto& skin : nlohmann::json::parse(resources::Read("stairclimb/skins.json").value())) {
+  const auto skins = nlohmann::json::parse(resources::Read("stairclimb/skins.json").value());
+  // The climber needs a skin, so a table without one stops the scene as a missing table does.
+  if (skins.empty()) throw std::runtime_error("stairclimb/skins.json holds no skins");
+  for (const auto& skin : skins) {
     vars.skinSpriteList.push_back(GameArt(skin.at("art").get<std::string>()));
     vars.skinNameList.push_back(hub::Tr(skin.at("name").get<std::string>()));
     vars.skinPrice.push_back(skin.at("price").get<int>());

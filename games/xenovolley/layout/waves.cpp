@@ -35,7 +35,9 @@ std::vector<Wave> LoadWaves(std::string_view list) {
     return {};
   }
   try {
-    return ReadList(nlohmann::json::parse(*text), list);
+    std::vector<Wave> waves = ReadList(nlohmann::json::parse(*text), list);
+    if (waves.empty()) engine::log::Error("The list \"{}\" of the wave table {} holds no waves", list, kTable);
+    return waves;
   } catch (const nlohmann::json::exception& fault) {
     engine::log::Error("The list \"{}\" of the wave table {} cannot be read: {}", list, kTable, fault.what());
     return {};
