@@ -39,9 +39,11 @@ inline constexpr std::array kPadColors = {
 };
 
 // The track runs this many platforms ahead of the ball, each made when the ball lands and met that many hops later.
-// The starting ones are straight, so a ball that nobody steers lands them all in the middle, 2 + 3 + 4 = 9 points:
-// a longer start would carry it through the bands below before their platforms came.
-inline constexpr int kPadsAhead = 3;
+// The starting ones are straight, so a ball that nobody steers lands them all in the middle, 2 + 3 + 4 + 5 = 14 points,
+// then one on each of the first band's two and falls at 16. A revive sets it and the platforms ahead in the middle, and
+// the first of those pays 2: the platform made then, at 18, must still lie out of its reach. A longer start would carry
+// the ball through the bands below before their platforms came.
+inline constexpr int kPadsAhead = 4;
 inline constexpr int kPadSpacing = 5;
 
 // A sliding band's amounts are positive, so its still platforms all lie to the right: such bands take turns with ones
@@ -55,8 +57,8 @@ inline std::vector<MovingPlatformConfig> Bands() {
   return {
       // scores       coin   thorns slides  amount       speed
       {0,   9,        0.6f,  0,     0,      0.6f,  1.5f},
-      {9,   14,       0.6f,  0,     0,      2.15f, 2.4f},  // out of reach of a ball that nobody steers
-      {14,  30,       0.6f,  0,     0,      -0.8f, 1.8f},
+      {9,   19,       0.6f,  0,     0,      2.15f, 2.4f},  // out of reach of a ball that nobody steers
+      {19,  30,       0.6f,  0,     0,      -0.8f, 1.8f},
       {30,  100,      0.55f, 0.12f, 0,      -1.9f, 1.9f},
       {100, 200,      0.55f, 0.15f, 0.55f,  1,     1.7f, 0.6f, 1,    gentle},
       {200, 380,      0.5f,  0.3f,  0,      -2.2f, 2.2f},

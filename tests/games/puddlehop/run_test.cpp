@@ -19,7 +19,7 @@ TEST(PuddleHop, UntouchedItWaitsThenLandsTheStraightStartInTheMiddleMissesAndEnd
   player.Wait(5);
   EXPECT_EQ(Game().GameState(), GameState::Prepare);
   const auto start = Game().ArrangedList();
-  ASSERT_EQ(start.size(), 4u);
+  ASSERT_EQ(start.size(), 5u);
   for (std::size_t i = 0; i < start.size(); ++i) {
     EXPECT_EQ(start[i]->Owner().Position().x, 0);
     EXPECT_EQ(start[i]->Owner().Position().z, 5.f * static_cast<float>(i));
@@ -27,12 +27,12 @@ TEST(PuddleHop, UntouchedItWaitsThenLandsTheStraightStartInTheMiddleMissesAndEnd
 
   player.TapControl("Play");
   std::vector<int> paid;
-  for (int i = 0; i < 5; ++i) paid.push_back(player.WaitForLanding());
-  EXPECT_THAT(paid, ElementsAre(2, 3, 4, 1, 1)) << "the first band's platforms lie off the middle";
+  for (int i = 0; i < 6; ++i) paid.push_back(player.WaitForLanding());
+  EXPECT_THAT(paid, ElementsAre(2, 3, 4, 5, 1, 1)) << "the first band's platforms lie off the middle";
   player.WaitForState(GameState::Revive);
-  EXPECT_EQ(Score(), 11);
-  EXPECT_EQ(hub::Registry().GetActiveGameBestScore(), 11);
-  EXPECT_LE(Ball().Position().z, 30.1f);
+  EXPECT_EQ(Score(), 16);
+  EXPECT_EQ(hub::Registry().GetActiveGameBestScore(), 16);
+  EXPECT_LE(Ball().Position().z, 35.1f);
 
   player.App().TakeCalls();
   const double offeredAt = player.Seconds();
@@ -48,7 +48,8 @@ TEST(PuddleHop, UntouchedItWaitsThenLandsTheStraightStartInTheMiddleMissesAndEnd
 }
 
 // The track's own bands, started by a tap and then left alone: the first band whose platforms all lie out of the
-// ball's reach must be where every such run ends.
+// ball's reach must be where every such run ends. A revive brings every platform back to the middle, and the ball with
+// them; left alone again, it falls once those are behind it.
 TEST(PuddleHop, AnUntouchedBallFallsBeforeItsScoreLeavesTheBandThatItCannotReach) {
   // A still platform wholly to one side, beyond the pad's reach from the middle.
   const auto outOfReach = [](const MovingPlatformConfig& band) {
@@ -65,6 +66,18 @@ TEST(PuddleHop, AnUntouchedBallFallsBeforeItsScoreLeavesTheBandThatItCannotReach
     player.TapControl("Play");
     player.WaitForState(GameState::Revive);
     EXPECT_LT(Score(), unreachable->MaxScore) << "on seed " << seed;
+
+    player.Revive();
+    player.WaitForState(GameState::Playing);
+    int landings = 0;
+    while (Game().GameState() == GameState::Playing && landings < tuning::kPadsAhead) {
+      const int before = Score();
+      player.WaitUntil("a landing or a fall",
+                       [before] { return Score() != before || Game().GameState() != GameState::Playing; });
+      landings += Score() != before;
+    }
+    EXPECT_LT(landings, tuning::kPadsAhead) << "after the revive, on seed " << seed;
+    player.WaitForState(GameState::GameOver);
   }
 }
 
