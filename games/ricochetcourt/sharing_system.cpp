@@ -27,7 +27,7 @@ void SharingSystem::OnFrame() {
 }
 
 void SharingSystem::Capture() {
-  imageName = "gameshot.png";
+  imageName = kImageName;
   path = private_files::PathOf(imageName).parent_path().string();
   fullPath = path + "/" + imageName;
   if (const auto png = screen::CapturePng()) private_files::Write(imageName, *png);

@@ -8,6 +8,9 @@ namespace RicochetCourt {
 // Keeps a picture of the screen in the app's own folder when the share object is tapped.
 class SharingSystem : public engine::Component {
  public:
+  // The picture's name within the data folder.
+  static constexpr char kImageName[] = "gameshot.png";
+
   engine::Sound cameraSfx;
   std::string path, imageName, fullPath;
 

@@ -4,6 +4,7 @@
 #include "games/stairclimb/climb/game_manager.h"
 #include "games/stairclimb/layout/scene.h"
 #include "games/stairclimb/panels/game_panel.h"
+#include "games/stairclimb/progress/progress.h"
 
 namespace stairclimb {
 
@@ -23,7 +24,10 @@ bool CreditReward(int amount) {
 }  // namespace
 
 hub::GameEntry Entry() {
-  return {.name = "StairClimb", .scenes = {{"StairClimb", BuildScene}}, .creditReward = CreditReward};
+  return {.name = "StairClimb",
+          .scenes = {{"StairClimb", BuildScene}},
+          .creditReward = CreditReward,
+          .files = {Progress::kFileName}};
 }
 
 }  // namespace stairclimb

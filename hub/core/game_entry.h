@@ -15,6 +15,9 @@ struct GameEntry {
 
   // Only for a game with a wallet: pays a rewarded video into it, or returns false if no wallet is alive just now.
   std::function<bool(int amount)> creditReward;
+
+  // The files that the game writes of its own, beside the preferences, by their names within the data folder.
+  std::vector<std::string> files;
 };
 
 }  // namespace hub

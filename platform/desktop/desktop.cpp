@@ -31,7 +31,7 @@ std::unique_ptr<Services> MakeDesktopServices(Settings settings, DesktopOptions 
   services->web = std::make_unique<HttpsClient>(journal, answers, web);
   if (services->settings.leaderboard.host.empty()) {
     services->leaderboard =
-        std::make_unique<LocalLeaderboard>(journal, answers, options.dataFolder / "leaderboard.json", options.now);
+        std::make_unique<LocalLeaderboard>(journal, answers, options.dataFolder / kLeaderboardFile, options.now);
   } else {
     services->leaderboard = std::make_unique<HttpsClient>(journal, answers, web);
   }

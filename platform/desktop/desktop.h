@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/desktop/ad_screen.h"
 #include "platform/services.h"
@@ -17,6 +18,10 @@ using WallClock = std::function<std::chrono::system_clock::time_point()>;
 using LinkOpener = std::function<void(const std::string& url)>;
 
 void OpenInBrowser(const std::string& url);
+
+// The files that the desktop keeps in its data folder, by their names within it.
+inline constexpr std::string_view kDeviceIdFile = "device_id";
+inline constexpr std::string_view kLeaderboardFile = "leaderboard.json";
 
 struct DesktopOptions {
   std::filesystem::path dataFolder;

@@ -27,7 +27,7 @@ DesktopDevice::DesktopDevice(Journal& journal, int versionCode, const DesktopOpt
     : journal_(journal),
       versionCode_(versionCode),
       openLink_(options.openLink),
-      idFile_(options.dataFolder / "device_id"),
+      idFile_(options.dataFolder / kDeviceIdFile),
       idSeed_(options.deviceIdSeed) {}
 
 void DesktopDevice::InitializeVibration() { journal_.Record("vibration initialize"); }

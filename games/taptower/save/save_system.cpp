@@ -12,8 +12,6 @@ namespace files = engine::private_files;
 
 namespace {
 
-constexpr std::string_view kSaveFolder = "Save System/Saves";
-
 // The files by their names within the data folder. Like every file of the app, they are written on the writer's
 // thread, and read back as written at once.
 struct Store {
@@ -21,8 +19,8 @@ struct Store {
   bool _hasLoaded = false;
   bool _wasRefused = false;  // the file holds something that we could not load
 
-  std::string _saveDir{kSaveFolder};
-  std::string _saveFile = fmt::format("{}/{}", _saveDir, SavePaths::SaveFileName);
+  std::string _saveDir{SavePaths::SaveFolder};
+  std::string _saveFile = SavePaths::SaveFile();
   std::string _saveFileMeta = _saveFile + ".meta";
 };
 
@@ -32,7 +30,7 @@ void WriteOut(const Store& store) { files::Write(store._saveFile, ToSaveText(sto
 
 }  // namespace
 
-fs::path SavePaths::SaveDirectoryPath() { return files::PathOf(kSaveFolder); }
+fs::path SavePaths::SaveDirectoryPath() { return files::PathOf(SaveFolder); }
 
 void SaveSystem::SaveData(std::string_view key, StoredValue value) {
   TheStore()._dataValues.AddValue(key, std::move(value));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "games/taptower/save/data_values.h"
@@ -8,7 +11,11 @@
 namespace TapTower {
 
 struct SavePaths {
+  static constexpr std::string_view SaveFolder = "Save System/Saves";
   static constexpr std::string_view SaveFileName = "Save.txt";
+
+  // The save file by its name within the data folder.
+  static std::string SaveFile() { return fmt::format("{}/{}", SaveFolder, SaveFileName); }
 
   static std::filesystem::path SaveDirectoryPath();
   static std::filesystem::path SaveFilePath() { return SaveDirectoryPath() / SaveFileName; }
