@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -10,18 +12,30 @@ struct UnusableDataFolder : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another copy of the app runs on the data folder. Its text is one line for the user.
+struct AnotherCopyRunning : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The files that the app writes, by their names within the data folder: the preferences, the desktop's own and each
+// game's.
+std::vector<std::string> FilesOfTheApp();
+
 // Keeps other copies of the app off a data folder for as long as it lives, or the process does.
 class DataLock {
  public:
-  // Makes the folder if need be, and writes and removes a file in it to be sure that saves can be kept there. Throws
-  // UnusableDataFolder if they cannot, and std::runtime_error if another copy has the folder. A folder that cannot be
-  // locked for any other reason is only logged. Once locked, the folder is cleared of what killed writes left in it.
-  explicit DataLock(const std::filesystem::path& folder);
+  // Makes the folder if need be. Throws AnotherCopyRunning if another copy is in the way, and UnusableDataFolder if
+  // saves cannot be kept there, which it tells by writing and removing a file of its own. A folder that cannot be
+  // locked for any other reason is only logged. Once locked, the folder is cleared of what killed writes of the files
+  // left beside them, and of nothing else.
+  explicit DataLock(const std::filesystem::path& folder, const std::vector<std::string>& files = FilesOfTheApp());
   ~DataLock();
   DataLock(const DataLock&) = delete;
   DataLock& operator=(const DataLock&) = delete;
 
  private:
+  void Release();
+
   int descriptor_ = -1;
 };
 
