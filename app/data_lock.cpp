@@ -105,6 +105,33 @@ void CheckCanHoldSaves(const fs::path& folder) {
   if (failure) throw UnusableDataFolder(fmt::format("cannot keep data in {}: {}", Shown(folder), Reason(failure)));
 }
 
+// A copy on a folder holds its lock alone, and every copy in a folder inside it shares it: so a copy can start neither
+// inside nor around a running one, with no moment between the look and the lock. Copies side by side share the locks
+// of the folders above them.
+void LockFoldersAround(const fs::path& folder, std::vector<int>& held) {
+  std::error_code failure;
+  const fs::path real = fs::canonical(folder, failure);
+  if (failure) {
+    engine::log::Warning("Could not tell where the data folder {} lies, so a copy may start around it: {}",
+                         Shown(folder), failure.message());
+    return;
+  }
+  for (fs::path around = real; around.has_relative_path();) {
+    around = around.parent_path();
+    Descriptor descriptor(::open(around.c_str(), kFolderFlags));
+    if (descriptor && ::flock(descriptor.Number(), LOCK_SH | LOCK_NB) == 0) {
+      held.push_back(descriptor.Release());
+    } else if (descriptor && errno == EWOULDBLOCK) {
+      throw AnotherCopyRunning(
+          fmt::format("cannot keep data in {}: it lies inside {}, where another copy keeps its data", Shown(folder),
+                      Shown(around)));
+    } else {
+      engine::log::Info("Could not lock {} around the data folder, so a copy may start on it: {}", Shown(around),
+                        Reason(errno));
+    }
+  }
+}
+
 bool IsProbe(std::string_view name, std::string_view prefix) {
   const auto isLetter = [](char letter) {
     return ('a' <= letter && letter <= 'z') || ('A' <= letter && letter <= 'Z') || ('0' <= letter && letter <= '9');
@@ -243,11 +270,18 @@ std::vector<std::string> FilesOfTheApp() {
 DataLock::DataLock(const fs::path& folder, const std::vector<std::string>& files) {
   CheckCanBeMade(folder);
   try {
+    LockFoldersAround(folder, foldersAround_);
     // The folder itself carries the lock, which leaves nothing behind.
     descriptor_ = ::open(folder.c_str(), kFolderFlags);
     const bool locked = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
-    if (!locked && descriptor_ >= 0 && errno == EWOULDBLOCK)
-      throw AnotherCopyRunning(fmt::format("another copy is already running on the data folder {}", Shown(folder)));
+    if (!locked && descriptor_ >= 0 && errno == EWOULDBLOCK) {
+      // A copy on the folder holds its lock alone; copies inside it share it.
+      const bool onTheFolder = ::flock(descriptor_, LOCK_SH | LOCK_NB) != 0;
+      throw AnotherCopyRunning(
+          onTheFolder ? fmt::format("another copy is already running on the data folder {}", Shown(folder))
+                      : fmt::format("cannot keep data in {}: another copy keeps its data in a folder inside it",
+                                    Shown(folder)));
+    }
     if (!locked) {
       engine::log::Warning("Could not lock the data folder {}, so what unfinished writes left in it stays: {}",
                            Shown(folder), Reason(errno));
@@ -264,6 +298,8 @@ DataLock::~DataLock() { Release(); }
 
 void DataLock::Release() {
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
+  for (const int around : foldersAround_) ::close(around);
+  foldersAround_.clear();
 }
 
 }  // namespace app

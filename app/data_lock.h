@@ -12,7 +12,7 @@ struct UnusableDataFolder : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Another copy of the app runs on the data folder. Its text is one line for the user.
+// Another copy of the app runs on the data folder, on a folder inside it or on one around it. One line for the user.
 struct AnotherCopyRunning : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -21,7 +21,8 @@ struct AnotherCopyRunning : std::runtime_error {
 // game's.
 std::vector<std::string> FilesOfTheApp();
 
-// Keeps other copies of the app off a data folder for as long as it lives, or the process does.
+// Keeps other copies of the app off a data folder for as long as it lives, or the process does: off the folder itself,
+// off every folder inside it and off every folder around it, so that no copy ever works among another one's files.
 class DataLock {
  public:
   // Makes the folder if need be. Throws AnotherCopyRunning if another copy is in the way, and UnusableDataFolder if
@@ -37,6 +38,7 @@ class DataLock {
   void Release();
 
   int descriptor_ = -1;
+  std::vector<int> foldersAround_;  // Each holds a shared lock, which a copy on that folder could not have.
 };
 
 }  // namespace app

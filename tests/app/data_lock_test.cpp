@@ -199,22 +199,52 @@ TEST(DataLock, ASharedFolderKeepsEveryFileThatIsNotOursAndTakesEverySave) {
   EXPECT_EQ(Listing(outside.Path()), (std::map<std::string, std::string>{{"mine.txt", "mine"}}));
 }
 
-// The second copy is started on the first one's folder, or on a folder that holds it, as /tmp holds playtest's own.
-TEST(DataLock, ASecondCopyLeavesTheFirstOnesWritesAlone) {
-  for (const bool onTheFolderAbove : {false, true}) {
-    const ScratchFolder data;
-    const fs::path folder = onTheFolderAbove ? data / "ludomax-playtest-a1B2c3" : data.Path();
-    const app::DataLock first(folder);
-    const std::map<std::string, std::string> writing{
-        {"save", "old"}, {"save.tmp", "being written"}, {"first.tmp", "being written"}};
+// The running copy is this process; the other is started beside it as a person would start it, and is refused on the
+// running copy's folder, inside it or around it, and never in a folder side by side.
+TEST(DataLock, NoCopyStartsOnInsideOrAroundTheFolderOfARunningOne) {
+  const struct {
+    const char* running;
+    const char* starting;
+    const char* refusal;  // Nothing: it starts.
+  } cases[] = {
+      {"data", "data", "another copy is already running on the data folder {starting}"},
+      {"data", "data/Save System",
+       "cannot keep data in {starting}: it lies inside {running}, where another copy keeps"},
+      {"data", "data/Save System/Saves/deeper", "it lies inside {running}, where"},
+      {"data/Save System", "data", "cannot keep data in {starting}: another copy keeps its data in a folder inside it"},
+      {"data/a/b", "data", "another copy keeps its data in a folder inside it"},
+      {"data/a", "data/b", nullptr},
+      {"data/a/b", "data/a/c", nullptr},
+  };
+  for (const auto& [running, starting, refusal] : cases) {
+    const ScratchFolder scratch;
+    const fs::path folder = scratch / running;
+    const fs::path other = scratch / starting;
+    const app::DataLock lock(folder);
+    // Writes of the running copy that are under way, beside the files that they are to replace.
+    const std::map<std::string, std::string> writing{{"preferences.json", "{}"},
+                                                     {"preferences.json.tmp", "being written"},
+                                                     {"Save System/Saves/Save.txt", "old"},
+                                                     {"Save System/Saves/Save.txt.tmp", "being written"},
+                                                     {"Save System/Saves/Save.txt.tmp-Q7rT2x", "being written"}};
     for (const auto& [name, bytes] : writing) platform::WriteFile(folder / name, bytes);
+    const auto before = Listing(scratch.Path());
+    const auto beforeInRunning = Listing(folder);
 
-    if (onTheFolderAbove) {
-      EXPECT_NO_THROW(app::DataLock second(data.Path()));
+    fs::create_directories(other);
+    Process start(fmt::format("{} script --data '{}'", Built("playtest"), other.string()), "quit\n");
+    const int exit = start.Wait();
+    if (refusal) {
+      EXPECT_EQ(exit, 1) << starting << " beside " << running;
+      const std::string line = fmt::format(fmt::runtime(refusal), fmt::arg("starting", other.string()),
+                                           fmt::arg("running", folder.string()));
+      EXPECT_THAT(start.Errors(), HasSubstr(line));
+      EXPECT_EQ(std::ranges::count(start.Errors(), '\n'), 1) << start.Errors();
+      EXPECT_EQ(Listing(scratch.Path()), before) << starting << " beside " << running;
     } else {
-      EXPECT_THROW(app::DataLock second(data.Path()), std::runtime_error);
+      EXPECT_EQ(exit, 0) << start.Errors();
+      EXPECT_EQ(Listing(folder), beforeInRunning) << starting << " beside " << running;
     }
-    EXPECT_EQ(Listing(folder), writing) << (onTheFolderAbove ? "on the folder above" : "on the same folder");
   }
 }
 
