@@ -16,6 +16,7 @@
 
 #include "app/built_games.h"
 #include "engine/core/log.h"
+#include "engine/core/one_line.h"
 #include "engine/storage/preferences_file.h"
 #include "platform/desktop/desktop.h"
 #include "platform/files.h"
@@ -41,21 +42,8 @@ std::string Reason(int error) {
   return text;
 }
 
-// The folder's name as it can be shown on one line: control characters are spelt out.
-std::string Shown(const fs::path& folder) {
-  std::string shown;
-  for (const char letter : folder.native()) {
-    const auto code = static_cast<unsigned char>(letter);
-    if (letter == '\n') {
-      shown += "\\n";
-    } else if (code < 0x20 || code == 0x7f) {
-      shown += fmt::format("\\x{:02x}", code);
-    } else {
-      shown += letter;
-    }
-  }
-  return shown;
-}
+// A name as it can be shown on one line, whatever bytes it holds.
+std::string Shown(const fs::path& name) { return engine::OnOneLine(name.native()); }
 
 class Descriptor {
  public:
