@@ -1,9 +1,11 @@
 #include "engine/storage/resources.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -57,10 +59,18 @@ std::vector<std::string> List(std::string_view folder) {
 }
 
 void Require(std::span<const std::string_view> paths) {
-  const auto missing = std::ranges::find_if(paths, [](std::string_view path) { return !Exists(path); });
-  if (missing == paths.end()) return;
-  throw NotFound(fmt::format("cannot find the resources beside the program: {} is in neither {} nor {}", *missing,
-                             OnOneLine(Roots()[0].native()), OnOneLine(Roots()[1].native())));
+  for (const std::string_view path : paths) {
+    const auto file = Locate(path);
+    if (!file) {
+      throw NotFound(fmt::format("cannot find the resources beside the program: {} is in neither {} nor {}", path,
+                                 OnOneLine(Roots()[0].native()), OnOneLine(Roots()[1].native())));
+    }
+    // Found but closed to this user, it would be as good as missing once the run reads it.
+    if (::access(file->c_str(), R_OK) != 0) {
+      throw NotFound(fmt::format("cannot read the resources beside the program: {}: {}", OnOneLine(file->native()),
+                                 std::strerror(errno)));
+    }
+  }
 }
 
 }  // namespace engine::resources

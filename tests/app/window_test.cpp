@@ -178,6 +178,33 @@ TEST(Resources, AProgramAwayFromThemSaysWhereItLookedAndStopsAtOnce) {
   }
 }
 
+TEST(Resources, AProgramThatCannotReadThemSaysSoAndStopsAtOnce) {
+  ScratchFolder scratch;
+  std::filesystem::permissions(scratch.Path(), std::filesystem::perms::all);
+  std::filesystem::create_directories(scratch / "generated/Languages");
+  std::filesystem::create_directory_symlink(kBuild / "resources", scratch / "resources");
+  for (const char* table : {"En.txt", "Fa.txt"}) {
+    std::filesystem::copy_file(kBuild / "generated/Languages" / table, scratch / "generated/Languages" / table);
+  }
+  const std::filesystem::path closed = scratch / "generated/Languages/En.txt";
+  std::filesystem::permissions(closed, std::filesystem::perms::none);
+  // As a user to whom the file is closed: root reads it all the same.
+  const std::string user = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const std::string line = "cannot read the resources beside the program: " + closed.string() + ": Permission denied";
+
+  const std::string ludomax = CopiedAway("ludomax", scratch.Path()), playtest = CopiedAway("playtest", scratch.Path());
+  const std::string data = (scratch / "data").string();
+  Process app(
+      fmt::format("-u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=. {} SDL_AUDIODRIVER=none timeout 20 {}{} "
+                  "--data-dir '{}'",
+                  kUnseen, user, ludomax, data));
+  EXPECT_EQ(app.Wait(), 1);
+  EXPECT_EQ(app.Errors(), "ludomax: " + line + "\n");
+  Process tool(fmt::format("timeout 20 {}{} script --data '{}'", user, playtest, data), "quit\n");
+  EXPECT_EQ(tool.Wait(), 1);
+  EXPECT_EQ(tool.Errors(), "playtest: " + line + "\n");
+}
+
 // A display server with one screen the size of the window, whose picture is a file.
 class VirtualScreen {
  public:
