@@ -171,6 +171,30 @@ TEST(Files, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(folder / "new/save"), "newer");
 }
 
+// A write that fails removes the temporary that it made, and only that: whatever stood at "NAME.tmp" stays.
+TEST(Files, AFailedWriteRemovesOnlyItsOwnTemporary) {
+  for (const Obstacle& obstacle : Obstacles()) {
+    SCOPED_TRACE(obstacle.what);
+    const testing_support::ScratchFolder data, outside;
+    std::ofstream(outside / "mine.txt") << "mine";
+    ASSERT_TRUE(WriteFile(data / "save", "old"));
+    obstacle.make(data / "save.tmp", outside.Path());
+    const auto outsideBefore = PictureOf(outside.Path());
+    auto expected = PictureOf(data.Path());
+    if (obstacle.ours) expected.erase("save.tmp");
+
+    const std::string end = EndInChild(
+        [&] {
+          const testing_support::FileSizeLimit full;
+          return WriteFile(data / "save", "longer than the limit") ? 0 : 1;
+        },
+        kSecondsForAWrite);
+    EXPECT_EQ(end, "exited 1");
+    EXPECT_EQ(PictureOf(data.Path()), expected);
+    EXPECT_EQ(PictureOf(outside.Path()), outsideBefore);
+  }
+}
+
 TEST(Files, OnlyAPlainFileIsReadAndAnythingElseCanBeSetAside) {
   const testing_support::ScratchFolder folder;
   std::ofstream(folder / "plain") << "bytes";
