@@ -209,6 +209,9 @@ TEST_F(Storage, AKilledWriterLeavesOneWholeGeneration) {
     latest = generation;
   }
   EXPECT_EQ(testing_support::PictureOf(folder_.Path()).at("save.tmp"), "fifo");
+  // The writes past the fifo counted too, and not only the first one.
+  Engine engine(OnDisk());
+  EXPECT_NE(private_files::Read("save"), payload(0));
 }
 
 TEST_F(Storage, PrivateFilesReadBackAtOnceAndOutliveTheApp) {
