@@ -185,6 +185,11 @@ int OpenWithin(int top, const fs::path& within) {
   for (auto part = within.begin(); folder >= 0 && part != within.end(); ++part) {
     const Descriptor outer(folder);
     folder = ::openat(outer.Number(), part->c_str(), kFolderFlags | O_NOFOLLOW);
+    // A link is refused as "not a folder", since the link itself is not one: say what it is.
+    struct stat status {};
+    if (folder < 0 && errno == ENOTDIR && ::fstatat(outer.Number(), part->c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode))
+      errno = ELOOP;
   }
   return folder;
 }

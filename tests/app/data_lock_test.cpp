@@ -48,15 +48,21 @@ class LinesHeard {
     std::lock_guard lock(mutex_);
     return info_;
   }
+  std::string Warnings() {
+    std::lock_guard lock(mutex_);
+    return warnings_;
+  }
 
  private:
   void Hear(engine::log::Level level, std::string_view line) {
     std::lock_guard lock(mutex_);
     if (level == engine::log::Level::Info) info_.append(line).append("\n");
+    if (level == engine::log::Level::Warning) warnings_.append(line).append("\n");
   }
 
   std::mutex mutex_;
   std::string info_;
+  std::string warnings_;
   engine::log::Listener listener_{std::bind_front(&LinesHeard::Hear, this)};
 };
 
@@ -143,6 +149,8 @@ TEST(DataLock, RemovesWhatUnfinishedWritesOfItsFilesLeftAndNothingThatCouldBeThe
   const ScratchFolder linked;
   fs::create_symlink(outside.Path(), linked / "Save System");
   { const app::DataLock lock(linked.Path()); }
+  EXPECT_THAT(lines.Warnings(),
+              HasSubstr("Could not look in Save System/Saves for unfinished writes: part of its path is a link"));
 
   EXPECT_EQ(Listing(outside.Path()),
             (std::map<std::string, std::string>{
