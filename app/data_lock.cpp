@@ -266,6 +266,12 @@ DataLock::DataLock(const fs::path& folder, const std::vector<std::string>& files
     LockFoldersAround(folder, foldersAround_);
     // The folder itself carries the lock, which leaves nothing behind.
     descriptor_ = ::open(folder.c_str(), kFolderFlags);
+    // A folder that may be written but not read would let a second copy start beside this one, and each would clear
+    // the other's temporaries as it wrote.
+    if (descriptor_ < 0 && errno == EACCES) {
+      throw UnusableDataFolder(fmt::format(
+          "cannot keep data in {}: it cannot be read, so other copies could not be kept off it", Shown(folder)));
+    }
     const bool locked = descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0;
     if (!locked && descriptor_ >= 0 && errno == EWOULDBLOCK) {
       // A copy on the folder holds its lock alone; copies inside it share it.

@@ -26,9 +26,9 @@ std::vector<std::string> FilesOfTheApp();
 class DataLock {
  public:
   // Makes the folder if need be. Throws AnotherCopyRunning if another copy is in the way, and UnusableDataFolder if
-  // saves cannot be kept there, which it tells by writing and removing a file of its own. A folder that cannot be
-  // locked for any other reason is only logged. Once locked, the folder is cleared of what killed writes of the files
-  // left beside them, and of nothing else.
+  // saves cannot be kept there, which it tells by writing and removing a file of its own, or if it may not read the
+  // folder, which the lock needs. A folder that cannot be locked for any other reason is only logged. Once locked, the
+  // folder is cleared of what killed writes of the files left beside them, and of nothing else.
   explicit DataLock(const std::filesystem::path& folder, const std::vector<std::string>& files = FilesOfTheApp());
   ~DataLock();
   DataLock(const DataLock&) = delete;

@@ -256,6 +256,30 @@ TEST(DataLock, NoCopyStartsOnInsideOrAroundTheFolderOfARunningOne) {
   }
 }
 
+// The lock is taken on the folder itself, which takes reading it: on a folder that its user may write but not read, a
+// second copy could start beside the first, and their writes would clear each other's temporaries.
+TEST(DataLock, RefusesAFolderThatItCannotReadAndSoCannotKeepOtherCopiesOff) {
+  const ScratchFolder scratch;
+  fs::permissions(scratch.Path(), fs::perms::all);
+  const fs::path data = scratch / "data";
+  fs::create_directory(data);
+  // As a plain user, to whom the folder is closed: root reads it all the same.
+  const bool asRoot = ::geteuid() == 0;
+  if (asRoot) {
+    ASSERT_EQ(::chown(data.c_str(), 65534, 65534), 0);
+  }
+  fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+  const std::string user = asRoot ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+
+  Process start(fmt::format("{}{} script --data '{}'", user, Built("playtest"), data.string()), "quit\n");
+  EXPECT_EQ(start.Wait(), 1);
+  EXPECT_EQ(start.Errors(), fmt::format("playtest: cannot keep data in {}: it cannot be read, so other copies could "
+                                        "not be kept off it\n",
+                                        data.string()));
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_TRUE(fs::is_empty(data));
+}
+
 // What the start cannot look at is passed over, and never stops it: here, a file where a folder of the app's own should
 // be, and beside it folders deeper than a path can name, which a start does not walk.
 TEST(DataLock, StartsOnAFolderWithATreeTooDeepToNameAndAFileInPlaceOfAFolderOfItsOwn) {
