@@ -71,16 +71,23 @@ const std::vector<Obstacle>& Obstacles() {
   return obstacles;
 }
 
+// Saves "old" and puts the obstacle at its temporary's place, beside a file outside that nothing may touch. Returns the
+// data folder as a write that goes past the obstacle leaves it, but for the saved file's bytes.
+std::map<std::string, std::string> Lay(const Obstacle& obstacle, const fs::path& data, const fs::path& outside) {
+  std::ofstream(outside / "mine.txt") << "mine";
+  EXPECT_TRUE(WriteFile(data / "save", "old"));
+  obstacle.make(data / "save.tmp", outside);
+  auto expected = PictureOf(data);
+  if (obstacle.ours) expected.erase("save.tmp");
+  return expected;
+}
+
 TEST(Files, WhatStandsAtTheTemporarysPlaceNeitherStopsNorLeadsAWrite) {
   for (const Obstacle& obstacle : Obstacles()) {
     SCOPED_TRACE(obstacle.what);
     const testing_support::ScratchFolder data, outside;
-    std::ofstream(outside / "mine.txt") << "mine";
-    ASSERT_TRUE(WriteFile(data / "save", "old"));
-    obstacle.make(data / "save.tmp", outside.Path());
+    auto expected = Lay(obstacle, data.Path(), outside.Path());
     const auto outsideBefore = PictureOf(outside.Path());
-    auto expected = PictureOf(data.Path());
-    if (obstacle.ours) expected.erase("save.tmp");
 
     for (const std::string bytes : {"new", "newer"}) {
       EXPECT_EQ(EndOfWrite(data / "save", bytes), "exited 0");
@@ -176,12 +183,8 @@ TEST(Files, AFailedWriteRemovesOnlyItsOwnTemporary) {
   for (const Obstacle& obstacle : Obstacles()) {
     SCOPED_TRACE(obstacle.what);
     const testing_support::ScratchFolder data, outside;
-    std::ofstream(outside / "mine.txt") << "mine";
-    ASSERT_TRUE(WriteFile(data / "save", "old"));
-    obstacle.make(data / "save.tmp", outside.Path());
+    auto expected = Lay(obstacle, data.Path(), outside.Path());
     const auto outsideBefore = PictureOf(outside.Path());
-    auto expected = PictureOf(data.Path());
-    if (obstacle.ours) expected.erase("save.tmp");
 
     const std::string end = EndInChild(
         [&] {
